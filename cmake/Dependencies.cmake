@@ -1,0 +1,14 @@
+# Third-party libraries. scripts/setup installs them.
+
+find_package(Threads REQUIRED)
+find_package(Boost 1.74 REQUIRED COMPONENTS thread)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Network PrintSupport Svg Test)
+find_package(GTest REQUIRED)
+
+# BZ_THREADSAFE changes the layout of an array, so it travels with the library to every target that
+# sees one.
+find_library(BLITZ_LIBRARY blitz REQUIRED)
+add_library(Blitz::Blitz INTERFACE IMPORTED)
+target_compile_definitions(Blitz::Blitz INTERFACE BZ_THREADSAFE)
+target_compile_options(Blitz::Blitz INTERFACE -pthread)
+target_link_libraries(Blitz::Blitz INTERFACE ${BLITZ_LIBRARY} Threads::Threads)
