@@ -5,6 +5,12 @@
 
 #include <utility>
 
+/// The file that an address names, taking one without a scheme for a path. Empty for any other.
+inline QString localPathOf(const QUrl& url)
+{
+    return url.scheme().isEmpty() ? url.path() : url.toLocalFile();
+}
+
 /// A picture that arrived as data, and where it came from.
 class NamedImage : public QImage {
 public:
