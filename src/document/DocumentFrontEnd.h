@@ -27,15 +27,14 @@ public:
     virtual bool commitCurrentCutout() = 0;
 
     virtual bool isCompositionModified() = 0;
-    virtual void closeComposition() = 0;
 
-    /// Starts an empty composition, first asking about a cut-out in progress if there still is one.
+    /// Closes the composition and starts an empty one, first asking about a cut-out in progress.
     /// False, with nothing changed, when the person cancels.
     virtual bool newComposition() = 0;
 
     virtual ExportFileType exportFileType() const = 0;
 
     /// Writes the composition in the format that the suffix names. A failure leaves an existing
-    /// file whole; the caller reports it.
-    virtual bool saveFinalImage(const QString& fileName) = 0;
+    /// file whole and puts its reason into `error`, for the caller to report.
+    virtual bool saveFinalImage(const QString& fileName, QString* error) = 0;
 };

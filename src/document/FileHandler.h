@@ -1,14 +1,15 @@
 #pragma once
 
+#include "document/FileHistory.h"
+
+#include <QMultiHash>
 #include <QObject>
-#include <QStringList>
 
 #include <memory>
 
 class DocumentFrontEnd;
 class NamedImage;
 class QIODevice;
-class QImage;
 class QPixmap;
 class VdSourceImage;
 
@@ -31,14 +32,15 @@ public:
     DocumentFrontEnd& frontEnd() const { return m_frontEnd; }
 
     /// Canonical paths, the most recent first.
-    const QStringList& recentFiles() const { return m_recentFiles; }
+    const QStringList& recentFiles() const { return m_history.recentFiles(); }
 
     /// Opens a file without any question. When it is unreadable the current work stays open.
     bool loadImage(const QString& fileName);
     bool loadImage(const NamedImage& picture, LoseWorkCheck check = LoseWorkCheck::Ask);
 
-    /// Opens a host's picture and the one that receives the cut-out. They stay the caller's.
-    bool openImages(VdSourceImage* picture, VdSourceImage* blendPicture);
+    /// Opens a host's picture and the one that receives the cut-out.
+    bool openImages(std::shared_ptr<VdSourceImage> picture,
+                    std::shared_ptr<VdSourceImage> blendPicture);
 
     /// Empty when the person cancels.
     QString askImageFilename(QWidget* parent = nullptr);
@@ -81,9 +83,27 @@ public slots:
     /// Opens a file named from outside, after offering to keep the current cut-out.
     void loadFile(const QString& fileName);
 
+    /// Hides the window for two seconds, then opens what the screen shows.
+    void screenGrabSlot();
+    void grabbedPixmapSlot(const QPixmap& pixmap);
+
 private:
+    bool openFile(std::shared_ptr<VdSourceImage> picture);
+    bool mayStartNewCutout();
+    void replaceCutoutWith(const QString& fileName);
+    bool refuseOriginalFile(const QString& fileName) const;
+    bool exportTo(const QString& fileName);
+
+    /// Answers why the file is refused, or nothing when the model has taken it.
+    QString restoreProjectFrom(QIODevice& file);
+
     DocumentFrontEnd& m_frontEnd;
-    QStringList m_recentFiles;
+    FileHistory m_history;
+
+    /// The canonical paths of the files that pictures came from, by the pictures' names. A dropped
+    /// picture's name is not its path, and the name is all that a project keeps.
+    QMultiHash<QString, QString> m_originalFiles;
+
     QString m_exportFileName;
     int m_imageSavedMark = 0;
 };
