@@ -4,7 +4,6 @@
 
 #include <memory>
 
-class Brushing;
 class ZoBrushing;
 
 /// A tool that paints a freehand stroke with a round brush: the left button's press begins it,
@@ -25,8 +24,6 @@ public:
     static bool isBrushSizeSliderDown();
     /// From 0 to 1. It counts until the stroke ends or the tool changes.
     static void setPressure(double pressure);
-    /// The tolerance of the select commands.
-    static constexpr float strength() { return 0; }
 
     static void increaseBrushSizeSlot();
     static void decreaseBrushSizeSlot();

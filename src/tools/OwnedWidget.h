@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QWidget>
 
 /// Owns a widget that is lent to someone else's layout: whichever of the two goes first deletes it.
 template <typename Widget>

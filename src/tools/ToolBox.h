@@ -52,6 +52,7 @@ public slots:
     void viewTabChanged(ViewTab tab);
 
 private:
+    void createTools();
     void createActions();
     void fillPalette();
     void followModel();
@@ -59,7 +60,10 @@ private:
     void selectFallbackTool();
     void installPreferredBrush();
     void offerPreferredBrush();
+
+    void imageChangedSlot();
     void toolChangedSlot(const ZoTool* tool);
+    void showEdgeSmoothing();
     void updateEdgeDisplay();
     void updateEnabledness();
 

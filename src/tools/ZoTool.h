@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/shapes/Shape.h"
 #include "support/ViewTab.h"
 #include "tools/OwnedWidget.h"
 
@@ -78,7 +79,7 @@ public:
     virtual QColor outlineColour() const { return Qt::black; }
     virtual QColor strokeColour() const { return Qt::black; }
     /// The mode in which the canvas draws the region's shape.
-    virtual int regionOutlineMode(const ZoRegion* region) const;
+    virtual Shape::DrawMode regionOutlineMode(const ZoRegion* region) const;
 
 public slots:
     /// Enables the action exactly when the tool is usable.
