@@ -63,7 +63,8 @@ public:
         const BytePlane filtered(strip);
         for (int channel = 0; channel < ChannelCount; ++channel) {
             const bool isOpening = channel < std::ssize(Colours);
-            percentileFilter(filtered, m_halfway[channel].view(addRects(strip, negateRect(m_reach))),
+            percentileFilter(filtered,
+                             m_halfway[channel].view(addRects(strip, negateRect(m_reach))),
                              m_secondWindow, isOpening ? 1 - m_percentile : m_percentile,
                              maxValue(), progress.child(shareUpTo(channel)));
             storeChannel(features, channel, filtered);

@@ -9,7 +9,8 @@
 namespace classification {
 
 /// The first three cut every segment at fixed shares of its length. The kernels average every point
-/// with its two neighbours, by weights that add up to their number. Any other value smooths nothing.
+/// with its two neighbours, by weights that add up to their number. Any other value smooths
+/// nothing.
 enum class Smoothing { Midpoints, Thirds, Quarters, Kernel4, Kernel5, Kernel6, None };
 
 /// Takes at least two corners. An open line keeps its ends.

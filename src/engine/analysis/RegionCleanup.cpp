@@ -69,7 +69,8 @@ void absorbIsolatedPixels(const LabelPlane& interior, const IndexRect& rect)
             const std::array neighbours{above[col],     own[col - 1],   own[col + 1],
                                         below[col],     above[col - 1], above[col + 1],
                                         below[col - 1], below[col + 1]};
-            const bool isEnclosed = std::all_of(neighbours.begin(), neighbours.begin() + 4, isRegion);
+            const bool isEnclosed =
+                std::all_of(neighbours.begin(), neighbours.begin() + 4, isRegion);
             own[col] = isEnclosed ? commonestRegion(neighbours) : Stray;
         }
     }
