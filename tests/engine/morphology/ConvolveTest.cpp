@@ -1,0 +1,79 @@
+#include "engine/morphology/Convolve.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+using namespace orvane::utility;
+using enum LineKernel::Direction;
+
+namespace {
+
+Plane<int> noise(const IndexRect& rect)
+{
+    std::mt19937 random(1);
+    Plane<int> plane(rect);
+    for (int row = rect.row0; row <= rect.row1; ++row)
+        std::generate_n(&plane(row, rect.col0), rect.cols(), [&] { return random() % 1000; });
+    return plane;
+}
+
+/// Expects `result` to hold, wherever `window` fits into `input`, what it covers there.
+template <typename Op>
+void expectWindows(const Plane<int>& result, const IndexRect& valid, const Plane<int>& input,
+                   const IndexRect& window, Op op, int neutral)
+{
+    const IndexRect& all = input.rect();
+    for (int row = all.row0; row <= all.row1; ++row) {
+        for (int col = all.col0; col <= all.col1; ++col) {
+            const IndexRect under = addRects({row, col, row, col}, window);
+            ASSERT_EQ(valid.contains(row, col), all.contains(under));
+            if (!all.contains(under))
+                continue;
+            int expected = neutral;
+            for (int r = under.row0; r <= under.row1; ++r) {
+                for (int c = under.col0; c <= under.col1; ++c)
+                    expected = op(expected, input(r, c));
+            }
+            ASSERT_EQ(result(row, col), expected) << row << ", " << col;
+        }
+    }
+}
+
+} // namespace
+
+TEST(Convolve, LinesEqualBruteForceInPlace)
+{
+    const Plane<int> input = noise({5, -3, 14, 140});
+    for (const int length : {1, 2, 3, 4, 10, 11, 144, 145}) {
+        for (const int ahead : {0, length / 2, length - 1}) {
+            SCOPED_TRACE(testing::Message() << "length " << length << ", ahead " << ahead);
+            const int first = ahead + 1 - length;
+
+            // A sum shows an element that is counted twice, which a maximum would hide.
+            const Plane<int> down = input.copy();
+            expectWindows(down, convolveLineFast(down, down, {Down, length, ahead}, std::plus()),
+                          input, {first, 0, ahead, 0}, std::plus(), 0);
+
+            const Plane<int> across = input.copy();
+            expectWindows(across,
+                          convolveLineFast(across, across, {Across, length, ahead}, std::plus()),
+                          input, {0, first, 0, ahead}, std::plus(), 0);
+
+            const Plane<int> square = input.copy();
+            expectWindows(square, convolveSquare(square, length, ahead, MinOp()), input,
+                          {first, first, ahead, ahead}, MinOp(), 1000);
+        }
+    }
+}
+
+TEST(Convolve, WritesOnlyWhereTheWindowFits)
+{
+    int in[] = {0, 5, 0, 0};
+    int out[] = {7, 7, 7, 7};
+    const IndexRect rect{0, 0, 3, 0};
+    convolveLineFast(Plane<int>::over(out, rect, 1), Plane<int>::over(in, rect, 1), {Down, 2},
+                     OrOp());
+    EXPECT_EQ(std::vector(out, out + 4), (std::vector{7, 1, 1, 0}));
+}
