@@ -12,8 +12,8 @@ struct EvClassification;
 /// It keeps what it needs in `classification.segmentation` and repeats only the stages whose
 /// settings have changed, so whoever replaces the feature image resets that pointer.
 ///
-/// Answers whether `regionLabels` is fresh from the flood: 8-connected regions numbered from 1,
-/// seen through a view of exactly the feature image's rectangle. Otherwise it has not touched them.
+/// Answers whether it has replaced `regionLabels`: by 8-connected regions numbered from 1, or by
+/// nothing when the settings ask for no regions.
 bool segmentImage(EvClassification& classification, SubProgress progress);
 
 } // namespace classification

@@ -57,8 +57,7 @@ public:
         , m_op(op)
         , m_prefixes(static_cast<std::size_t>(lineLength) * Lanes)
         , m_suffixes(m_prefixes.size())
-    {
-    }
+    {}
 
     /// Reads all of the input before it writes.
     void filter(T* out, std::ptrdiff_t outStep, const T* in, std::ptrdiff_t inStep)
@@ -82,7 +81,8 @@ public:
         for (int first = 0; first < windows; first += length) {
             std::copy_n(suffixes + first * Lanes, Lanes, out + first * outStep);
             for (int i = first + 1; i < std::min(first + length, windows); ++i)
-                combine(out + i * outStep, suffixes + i * Lanes, prefixes + (i + length - 1) * Lanes);
+                combine(out + i * outStep, suffixes + i * Lanes,
+                        prefixes + (i + length - 1) * Lanes);
         }
     }
 
@@ -113,8 +113,9 @@ IndexRect convolveLineFast(const Plane<T>& out, const Plane<T>& in, const LineKe
     const bool down = kernel.direction == LineKernel::Direction::Down;
     const int behind = kernel.length - 1 - kernel.ahead;
     const IndexRect& all = in.rect();
-    const IndexRect valid = addRects(all, down ? IndexRect{behind, 0, -kernel.ahead, 0}
-                                               : IndexRect{0, behind, 0, -kernel.ahead});
+    const IndexRect valid = addRects(all,
+                                     down ? IndexRect{behind, 0, -kernel.ahead, 0}
+                                          : IndexRect{0, behind, 0, -kernel.ahead});
     if (valid.isEmpty())
         return valid;
 

@@ -86,8 +86,8 @@ private:
     {
         const int label = m_labels[pixel];
         const int height = m_sites[pixel].height;
-        const std::ptrdiff_t steps[] = {-1,           1,            -m_stride,     m_stride,
-                                        m_stride - 1, m_stride + 1, -m_stride - 1, -m_stride + 1};
+        const std::ptrdiff_t steps[] = {
+            -1, 1, -m_stride, m_stride, m_stride - 1, m_stride + 1, -m_stride - 1, -m_stride + 1};
         for (const std::ptrdiff_t step : steps) {
             const Site neighbour = m_sites[pixel + step];
             const int stepLevel = std::min(level, std::max<int>(height, neighbour.height));
