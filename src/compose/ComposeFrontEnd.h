@@ -1,15 +1,12 @@
 #pragma once
 
 class QString;
-class QWidget;
 class SavedCutoutState;
 
 /// What the compose side needs from the window that shows it.
 class ComposeFrontEnd {
 public:
     virtual ~ComposeFrontEnd() = default;
-
-    virtual QWidget* dialogParent() = 0;
 
     /// Starts a new cut-out from a picture file, or from one that the user picks if the name is
     /// empty.

@@ -38,8 +38,8 @@ public:
     bool isModified() const;
 
     /// Writes the picture in the format that the suffix names. On failure a file of that name is
-    /// left as it was, and `error` receives the reason in words for the user.
-    bool saveFinalImage(const QString& fileName, QString* error = nullptr);
+    /// left as it was; the caller tells the user.
+    bool saveFinalImage(const QString& fileName);
 
 public slots:
     void setCanvasRect(const QRect& canvas);
