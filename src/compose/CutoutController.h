@@ -20,5 +20,7 @@ public:
     void setInstancesShown(bool /*shown*/) {}
 
 private:
-    using QObject::QObject;
+    explicit CutoutController(QObject* parent)
+        : QObject(parent)
+    {}
 };

@@ -1,0 +1,26 @@
+#include "compose/items/CutoutItem.h"
+
+#include "document/SavedCutoutState.h"
+
+CutoutItem::CutoutItem(ItemScene* scene, const QPixmap& pixmap,
+                       std::unique_ptr<SavedCutoutState> state)
+    : ImageItem(scene, pixmap)
+    , m_savedState(std::move(state))
+{
+    m_savedState->setCutoutItem(this);
+}
+
+CutoutItem::CutoutItem(const CutoutItem& other, std::unique_ptr<SavedCutoutState> state)
+    : ImageItem(other)
+    , m_savedState(std::move(state))
+{
+    m_savedState->setCutoutItem(this);
+}
+
+CutoutItem::~CutoutItem() = default;
+
+GliskItem* CutoutItem::clone() const
+{
+    std::unique_ptr<SavedCutoutState> state = m_savedState->clone();
+    return state ? new CutoutItem(*this, std::move(state)) : nullptr;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "compose/items/ImageItem.h"
+
+class SavedCutoutState;
+
+/// A finished cut-out on the canvas, with the masking work from which it can be edited again.
+class CutoutItem : public ImageItem {
+public:
+    CutoutItem(ItemScene* scene, const QPixmap& pixmap, std::unique_ptr<SavedCutoutState> state);
+    ~CutoutItem() override;
+
+    SavedCutoutState* savedState() const { return m_savedState.get(); }
+
+    /// The clone has a copy of the masking work; if that cannot be made, there is no clone.
+    GliskItem* clone() const override;
+
+private:
+    CutoutItem(const CutoutItem& other, std::unique_ptr<SavedCutoutState> state);
+
+    std::unique_ptr<SavedCutoutState> m_savedState;
+};

@@ -1,0 +1,7 @@
+#include "compose/output/GliskOutputHandler.h"
+
+GliskOutputHandler* GliskOutputHandler::instance()
+{
+    static GliskOutputHandler handler;
+    return &handler;
+}
