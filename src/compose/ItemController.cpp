@@ -59,7 +59,15 @@ ItemController::~ItemController()
 GliskItem* ItemController::createCutoutItem(const QPixmap& pixmap,
                                             std::unique_ptr<SavedCutoutState> state)
 {
-    return selectedAndActivated(new CutoutItem(m_scene, pixmap, std::move(state)));
+    auto* item = new CutoutItem(m_scene, pixmap, std::move(state));
+    emit cutoutArrived(item);
+    return selectedAndActivated(item);
+}
+
+void ItemController::updateCutoutItem(CutoutItem* item, const QPixmap& pixmap)
+{
+    item->replacePixmap(pixmap);
+    emit cutoutArrived(item);
 }
 
 GliskItem* ItemController::createTextFieldItem()

@@ -8,6 +8,7 @@
 
 class BackdropController;
 class CanvasSettings;
+class CutoutItem;
 class GliskItem;
 class ItemScene;
 class PropertyPanelWindow;
@@ -32,6 +33,9 @@ public:
     /// Null, with the selection unchanged, if the item could not be copied.
     GliskItem* cloneItem(const GliskItem* item);
 
+    /// Gives a placed cut-out the picture that came back from editing it.
+    void updateCutoutItem(CutoutItem* item, const QPixmap& pixmap);
+
     /// Deletes every item and returns to a plain white backdrop.
     void clearScene();
 
@@ -45,6 +49,10 @@ public slots:
     void resetCanvasSettings();
     void setCanvasSize(const QSize& size);
     void setBackdropPixmapSlot(const QPixmap& pixmap, const QSize& size);
+
+signals:
+    /// A finished cut-out has become this item, or its new picture.
+    void cutoutArrived(CutoutItem* item);
 
 private:
     explicit ItemController(ItemScene* scene);

@@ -1,7 +1,6 @@
 #include "compose/commands/CreateCutoutItemCommand.h"
 
 #include "compose/ItemController.h"
-#include "compose/items/CutoutItem.h"
 #include "document/SavedCutoutState.h"
 
 CreateCutoutItemCommand::CreateCutoutItemCommand(QPixmap pixmap,
@@ -24,5 +23,5 @@ void CreateCutoutItemCommand::execute()
     if (m_newState)
         ItemController::instance()->createCutoutItem(m_pixmap, std::move(m_newState));
     else if (m_placedState && m_placedState->cutoutItem())
-        m_placedState->cutoutItem()->replacePixmap(m_pixmap);
+        ItemController::instance()->updateCutoutItem(m_placedState->cutoutItem(), m_pixmap);
 }

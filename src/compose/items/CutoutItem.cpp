@@ -19,6 +19,12 @@ CutoutItem::CutoutItem(const CutoutItem& other, std::unique_ptr<SavedCutoutState
 
 CutoutItem::~CutoutItem() = default;
 
+std::unique_ptr<SavedCutoutState> CutoutItem::takeSavedState()
+{
+    m_savedState->setCutoutItem(nullptr);
+    return std::move(m_savedState);
+}
+
 GliskItem* CutoutItem::clone() const
 {
     std::unique_ptr<SavedCutoutState> state = m_savedState->clone();

@@ -11,6 +11,8 @@ public:
     ~CutoutItem() override;
 
     SavedCutoutState* savedState() const { return m_savedState.get(); }
+    /// Rescues the masking work from an item that is about to be deleted.
+    std::unique_ptr<SavedCutoutState> takeSavedState();
 
     /// The clone has a copy of the masking work; if that cannot be made, there is no clone.
     GliskItem* clone() const override;

@@ -153,7 +153,8 @@ void GliskItem::scaleTo(QPointF scenePoint)
 
     const QPointF reach = m_graphicsItem->mapFromScene(scenePoint) - rect.topLeft();
     const qreal factor = std::max(reach.x() / rect.width(), reach.y() / rect.height());
-    const QLineF diagonal = m_graphicsItem->transform().map({rect.topLeft(), rect.bottomRight()});
+    const QLineF diagonal =
+        m_graphicsItem->transform().map(QLineF(rect.topLeft(), rect.bottomRight()));
     if (std::abs(factor) * diagonal.length() < SmallestDiagonal)
         return;
 

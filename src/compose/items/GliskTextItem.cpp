@@ -80,7 +80,8 @@ void GliskTextItem::setFontKeepingSize(QFont font)
     font.setPixelSize(FontSize);
     // Hinting and coloured fringes suit one screen at one size, not a picture.
     font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    font.setStyleStrategy(
+        QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
     setFont(font);
 }
 

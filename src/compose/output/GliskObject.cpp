@@ -2,11 +2,14 @@
 
 #include "compose/ComposeFrontEnd.h"
 #include "compose/ItemController.h"
+#include "compose/items/CutoutItem.h"
 #include "compose/output/FinalImageAssembler.h"
 #include "compose/output/PictureOutput.h"
+#include "document/SavedCutoutState.h"
 #include "picture/Hashes.h"
 #include "support/Desktop.h"
 
+#include <QMainWindow>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -65,12 +68,24 @@ void GliskObject::setCanvasRect(const QRect& canvas)
 
 bool GliskObject::newComposition()
 {
-    if (!m_frontEnd->createCutoutItemCancelled())
-        return false;
+    ItemController* items = ItemController::instance();
 
+    // A cut-out that the user keeps lands on the composition that is about to go.
+    CutoutItem* kept = nullptr;
+    const auto arrivals = connect(items, &ItemController::cutoutArrived, this,
+                                  [&kept](CutoutItem* item) { kept = item; });
+    const bool mayGoOn = m_frontEnd->createCutoutItemCancelled();
+    disconnect(arrivals);
+    if (!mayGoOn)
+        return false;
+    const QPixmap keptPicture = kept ? kept->pixmap() : QPixmap();
+    auto keptState = kept ? kept->takeSavedState() : nullptr;
+
+    items->clearScene();
+    closeComposition();
     m_compositionActive = true;
-    ItemController::instance()->clearScene();
-    reset();
+    if (keptState)
+        items->createCutoutItem(keptPicture, std::move(keptState));
     m_frontEnd->updateActionEnablednessSlot();
     return true;
 }
@@ -93,13 +108,16 @@ bool GliskObject::isModified() const
     return fingerprintOf(finalImage()) != m_savedFingerprint;
 }
 
-bool GliskObject::saveFinalImage(const QString& fileName)
+bool GliskObject::saveFinalImage(const QString& fileName, QString* error)
 {
     const QImage picture = finalImage();
     // Hashing a large picture takes about as long as encoding it.
     auto fingerprint = std::async([&picture] { return fingerprintOf(picture); });
-    if (!writePicture(picture, fileName))
+    if (const auto failure = writePicture(picture, fileName)) {
+        if (error)
+            *error = *failure;
         return false;
+    }
     m_savedFingerprint = fingerprint.get();
     return true;
 }
@@ -109,6 +127,7 @@ void GliskObject::printSlot()
     if (!m_printer)
         m_printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
     if (!askAndPrint(*m_printer))
-        showWarning(tr("Sorry - could not print the picture.\nCheck that the printer is available."),
-                    tr("Print Image"));
+        showWarning(
+            tr("Sorry - could not print the picture.\nCheck that the printer is available."),
+            tr("Print Image"));
 }

@@ -29,8 +29,8 @@ public:
     bool isCompositionActive() const { return m_compositionActive; }
 
     /// Has the window close the cut-out in progress, then starts an empty, unmodified composition
-    /// on the default canvas. False, with nothing changed, if the user would not give up the
-    /// cut-out.
+    /// on the default canvas. A cut-out that the user chooses to keep is placed on the new one.
+    /// False, with nothing changed, if the user cancels.
     bool newComposition();
     void closeComposition();
 
@@ -38,8 +38,8 @@ public:
     bool isModified() const;
 
     /// Writes the picture in the format that the suffix names. On failure a file of that name is
-    /// left as it was; the caller tells the user.
-    bool saveFinalImage(const QString& fileName);
+    /// left as it was, and `error` receives the reason in words for the user.
+    bool saveFinalImage(const QString& fileName, QString* error = nullptr);
 
 public slots:
     void setCanvasRect(const QRect& canvas);

@@ -1,5 +1,6 @@
 #include "compose/output/PictureOutput.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
@@ -22,21 +23,27 @@ QRectF placeOnPage(QSizeF picture, const QRect& page)
 
 } // namespace
 
-bool writePicture(const QImage& picture, const QString& fileName)
+std::optional<QString> writePicture(const QImage& picture, const QString& fileName)
 {
     const QByteArray format = QFileInfo(fileName).suffix().toLower().toLatin1();
-    if (picture.isNull() || !QImageWriter::supportedImageFormats().contains(format))
-        return false;
+    if (!QImageWriter::supportedImageFormats().contains(format)) {
+        return QCoreApplication::translate(
+            "PictureOutput", "Pictures cannot be saved as this type of file. Use .jpg or .png.");
+    }
 
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return file.errorString();
 
     QImageWriter writer(&file, format);
     // To the PNG writer, which loses nothing anyway, a high quality means no compression.
     if (format != "png")
         writer.setQuality(LossyQuality);
-    return writer.write(picture) && file.commit();
+    if (!writer.write(picture))
+        return file.error() == QFile::NoError ? writer.errorString() : file.errorString();
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
 }
 
 bool printPicture(const QImage& picture, QPrinter& printer)

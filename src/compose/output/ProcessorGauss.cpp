@@ -28,7 +28,8 @@ std::vector<double> bell(double sigma, int radius)
 
 /// Convolves one row or column of `length` pixels that lie `stride` samples apart.
 template <typename From, typename To>
-void convolve(const From* from, To* to, int length, qsizetype stride, std::span<const double> kernel)
+void convolve(const From* from, To* to, int length, qsizetype stride,
+              std::span<const double> kernel)
 {
     const int radius = int(kernel.size() / 2);
     for (int at = 0; at < length; ++at) {

@@ -66,7 +66,8 @@ void CanvasSettings::connectControls()
     const auto adoptTypedSize = [this] { setCanvasSize(canvasSize()); };
 
     connect(m_form.setImagePushButton, &QPushButton::clicked, this, &CanvasSettings::choosePicture);
-    connect(m_form.clearImagePushButton, &QPushButton::clicked, this, &CanvasSettings::clearPicture);
+    connect(m_form.clearImagePushButton, &QPushButton::clicked, this,
+            &CanvasSettings::clearPicture);
     connect(m_form.setColourPushButton, &QPushButton::clicked, this, &CanvasSettings::chooseColour);
     connect(m_form.rotateLeftButton, &QPushButton::clicked, this, [this] { rotate(-90); });
     connect(m_form.rotateRightButton, &QPushButton::clicked, this, [this] { rotate(90); });

@@ -34,7 +34,8 @@ QPushButton* newButton(const char* objectName, const QString& text)
     return button;
 }
 
-QPushButton* newRotateButton(const char* objectName, const QString& iconPath, const QString& toolTip)
+QPushButton* newRotateButton(const char* objectName, const QString& iconPath,
+                             const QString& toolTip)
 {
     QPushButton* button = newButton(objectName, {});
     button->setFlat(true);
@@ -70,8 +71,8 @@ QSpinBox* newSideBox(const char* objectName)
 } // namespace
 
 CanvasSettingsDialog::CanvasSettingsDialog(QDialog* dialog)
-    : buttonBox(named<QDialogButtonBox>("buttonBox",
-                                        QDialogButtonBox::Ok | QDialogButtonBox::Cancel))
+    : buttonBox(
+        named<QDialogButtonBox>("buttonBox", QDialogButtonBox::Ok | QDialogButtonBox::Cancel))
 {
     dialog->setObjectName("CanvasSettingsDialog");
     dialog->setWindowTitle(tr("Canvas Settings"));
@@ -91,8 +92,9 @@ CanvasSettingsDialog::CanvasSettingsDialog(QDialog* dialog)
 QLayout* CanvasSettingsDialog::createPreview()
 {
     previewWidget = named<PreviewWidget>("previewWidget");
-    rotateLeftButton = newRotateButton(
-        "rotateLeftButton", QStringLiteral(":/images/rotate_anti_clockwise.png"), tr("Rotate Left"));
+    rotateLeftButton =
+        newRotateButton("rotateLeftButton", QStringLiteral(":/images/rotate_anti_clockwise.png"),
+                        tr("Rotate Left"));
     rotateRightButton = newRotateButton(
         "rotateRightButton", QStringLiteral(":/images/rotate_clockwise.png"), tr("Rotate Right"));
 

@@ -46,7 +46,8 @@ constexpr SizeWords Words[] = {
 
 const SizeWords& wordsFor(int length)
 {
-    return *std::ranges::find_if(Words, [length](const auto& words) { return length >= words.from; });
+    return *std::ranges::find_if(Words,
+                                 [length](const auto& words) { return length >= words.from; });
 }
 
 QString translated(const char* text)

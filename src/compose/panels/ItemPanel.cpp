@@ -52,7 +52,8 @@ void ItemPanel::setItem(GliskItem* item)
 
 ImageItemPanel::ImageItemPanel()
 {
-    auto* editButton = new EditCutoutButton(icon("cutout"), tr("Edit Cutout"), Qt::CTRL | Qt::Key_E);
+    auto* editButton =
+        new EditCutoutButton(icon("cutout"), tr("Edit Cutout"), Qt::CTRL | Qt::Key_E);
     editButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     createWidgets({new ImageOverlayChooser}, editButton);
 }

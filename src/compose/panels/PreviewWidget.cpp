@@ -29,8 +29,8 @@ void PreviewWidget::paintEvent(QPaintEvent* /*event*/)
 
     const QRect inside = outline.adjusted(1, 1, 0, 0);
     if (!m_picture.isNull() && !inside.isEmpty()) {
-        painter.drawPixmap(inside, m_picture.scaled(inside.size() * devicePixelRatio(),
-                                                    Qt::IgnoreAspectRatio,
-                                                    Qt::SmoothTransformation));
+        painter.drawPixmap(inside,
+                           m_picture.scaled(inside.size() * devicePixelRatio(),
+                                            Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
 }

@@ -35,10 +35,11 @@ ZoomViewOptionsWidget::ZoomViewOptionsWidget(QWidget* parent)
 {
     setAttribute(Qt::WA_StyledBackground);
 
-    QToolButton* actualPixels = newButton(
-        QStringLiteral(":/images/fun/navigation16pix/actual_size.png"), tr("1:1"),
-        tr("Show image with no zoom"),
-        tr("<p><b>Actual Pixels</b></p><p>Shows your image in its original form, with no zoom.</p>"));
+    QToolButton* actualPixels =
+        newButton(QStringLiteral(":/images/fun/navigation16pix/actual_size.png"), tr("1:1"),
+                  tr("Show image with no zoom"),
+                  tr("<p><b>Actual Pixels</b></p><p>Shows your image in its original form, with no "
+                     "zoom.</p>"));
     QToolButton* fitScreen =
         newButton(QStringLiteral(":/images/fun/navigation16pix/fit_to_screen.png"), tr("Fit"),
                   tr("Fit image on screen"),
@@ -143,8 +144,7 @@ void ZoomViewOptionsWidget::viewTabChanged(ViewTab tab)
 void ZoomViewOptionsWidget::showSliderPosition()
 {
     const QSignalBlocker silence(m_slider);
-    m_slider->setValue(
-        m_mode == Mode::Edit
-            ? m_editSliderValue
-            : sliderPosition(std::lerp(SliderMinimum, SliderMaximum, m_compositionProportion)));
+    m_slider->setValue(m_mode == Mode::Edit ? m_editSliderValue
+                                            : sliderPosition(std::lerp(SliderMinimum, SliderMaximum,
+                                                                       m_compositionProportion)));
 }
