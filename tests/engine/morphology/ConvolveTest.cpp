@@ -1,23 +1,15 @@
 #include "engine/morphology/Convolve.h"
 
+#include "fixtures/Planes.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <random>
 
 using namespace orvane::utility;
 using enum LineKernel::Direction;
 
 namespace {
-
-Plane<int> noise(const IndexRect& rect)
-{
-    std::mt19937 random(1);
-    Plane<int> plane(rect);
-    for (int row = rect.row0; row <= rect.row1; ++row)
-        std::generate_n(&plane(row, rect.col0), rect.cols(), [&] { return random() % 1000; });
-    return plane;
-}
 
 /// Expects `result` to hold, wherever `window` fits into `input`, what it covers there.
 template <typename Op>
@@ -45,7 +37,7 @@ void expectWindows(const Plane<int>& result, const IndexRect& valid, const Plane
 
 TEST(Convolve, LinesEqualBruteForceInPlace)
 {
-    const Plane<int> input = noise({5, -3, 14, 140});
+    const Plane<int> input = randomPlane<int>({5, -3, 14, 140}, 999);
     for (const int length : {1, 2, 3, 4, 10, 11, 144, 145}) {
         for (const int ahead : {0, length / 2, length - 1}) {
             SCOPED_TRACE(testing::Message() << "length " << length << ", ahead " << ahead);
@@ -70,10 +62,7 @@ TEST(Convolve, LinesEqualBruteForceInPlace)
 
 TEST(Convolve, WritesOnlyWhereTheWindowFits)
 {
-    int in[] = {0, 5, 0, 0};
-    int out[] = {7, 7, 7, 7};
-    const IndexRect rect{0, 0, 3, 0};
-    convolveLineFast(Plane<int>::over(out, rect, 1), Plane<int>::over(in, rect, 1), {Down, 2},
-                     OrOp());
-    EXPECT_EQ(std::vector(out, out + 4), (std::vector{7, 1, 1, 0}));
+    const Plane<int> out = planeOfDigits({"7777"});
+    convolveLineFast(out, planeOfDigits({"0500"}), {Across, 2}, OrOp());
+    EXPECT_EQ(rowsOf(out)[0], (std::vector{7, 1, 1, 0}));
 }
