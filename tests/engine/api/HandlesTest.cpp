@@ -10,7 +10,8 @@ const ArgbRaster Grey(8, 6, 0xFF808080);
 
 KxSession* beginOn(KxLibrary* library, const ArgbRaster& picture)
 {
-    return KxBeginSession(library, picture.width, picture.height, picture.bytesPerLine(), KxFormatColour8, picture.bytes(), nullptr, nullptr, 0);
+    return KxBeginSession(library, picture.width, picture.height, picture.bytesPerLine(),
+                          KxFormatColour8, picture.bytes(), nullptr, nullptr, 0);
 }
 
 } // namespace

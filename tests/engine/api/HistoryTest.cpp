@@ -29,7 +29,8 @@ TEST(History, EditsJoinTheOpenGroupUnlessSomethingWaitsToBeRedone)
     const EngineSession engine(Grey);
     const auto paint = [&](int x) {
         const KxImageDescriptor dot = wholeOf({x, 1, 1, 1});
-        KxSelect(engine.session, engine.image, &dot, KxStatusKeep, AnyClass, KxFloodNone, 0, nullptr, 0);
+        KxSelect(engine.session, engine.image, &dot, KxStatusKeep, AnyClass, KxFloodNone, 0,
+                 nullptr, 0);
     };
     paint(2);
     paint(5);

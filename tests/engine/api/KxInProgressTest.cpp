@@ -1,5 +1,5 @@
-#include "engine/api/EngineLog.h"
 #include "engine/api/KxInProgress.h"
+#include "engine/api/EngineLog.h"
 #include "fixtures/Interruptions.h"
 
 #include <gtest/gtest.h>

@@ -12,8 +12,8 @@ constexpr std::uint32_t Untouched = 0x12345678;
 
 KxResult scale(ArgbRaster& dst, const ArgbRaster& src, int format = KxFormatColour8)
 {
-    return KxScaleImage(dst.width, dst.height, dst.bytesPerLine(), format, dst.bytes(), src.width, src.height,
-                        src.bytesPerLine(), KxFormatColour8, src.bytes(), nullptr, 0);
+    return KxScaleImage(dst.width, dst.height, dst.bytesPerLine(), format, dst.bytes(), src.width,
+                        src.height, src.bytesPerLine(), KxFormatColour8, src.bytes(), nullptr, 0);
 }
 
 /// The median, channel by channel, of the pixels whose centres lie in the circle inside a block.
@@ -41,14 +41,16 @@ TEST(ScaleImage, TakesTheMedianOfEachRoundBlockAtOddAndTinySizes)
 {
     std::mt19937 random(1);
     for (const int divisor : {2, 4, 8}) {
-        for (const auto& [width, height] : {std::pair{8, 8}, {9, 9}, {11, 10}, {17, 18}, {301, 23}, {16, 67}}) {
+        for (const auto& [width, height] :
+             {std::pair{8, 8}, {9, 9}, {11, 10}, {17, 18}, {301, 23}, {16, 67}}) {
             const auto src = ArgbRaster::drawn(width, height, [&](int, int) { return random(); });
             ArgbRaster dst((width + divisor - 1) / divisor, (height + divisor - 1) / divisor);
 
             ASSERT_EQ(scale(dst, src), KxOk);
 
             const auto expected = ArgbRaster::drawn(dst.width, dst.height, [&](int x, int y) {
-                return medianOfBlock(src, std::min(x * divisor, width - divisor), std::min(y * divisor, height - divisor), divisor);
+                return medianOfBlock(src, std::min(x * divisor, width - divisor),
+                                     std::min(y * divisor, height - divisor), divisor);
             });
             EXPECT_EQ(dst.pixels, expected.pixels) << width << " x " << height << " / " << divisor;
         }
@@ -72,7 +74,8 @@ TEST(ScaleImage, WritesEverythingOrNothing)
     };
     for (const auto& [srcWidth, srcHeight, dstWidth, dstHeight, result] : cases) {
         ArgbRaster dst(dstWidth, dstHeight, Untouched);
-        EXPECT_EQ(scale(dst, ArgbRaster(srcWidth, srcHeight, 7)), result) << srcWidth << " to " << dstWidth;
+        EXPECT_EQ(scale(dst, ArgbRaster(srcWidth, srcHeight, 7)), result)
+            << srcWidth << " to " << dstWidth;
         EXPECT_EQ(dst, ArgbRaster(dstWidth, dstHeight, result == KxOk ? 7 : Untouched));
     }
 

@@ -43,9 +43,10 @@ TEST(Variables, ANewSessionPublishesItsDefaultsWhateverTheLocale)
     std::locale::global(before);
 
     EXPECT_THAT(texts(engine.session),
-                ElementsAre("imageTol 2.02792", "inFocusEdgeWidth 3", "edgeContrast 1=medium", "textureFilter 1=medium",
-                            "interpolation 0=range", "#resolution 5", "#texture 5", "#colourBits 4", "#maxBits 7",
-                            "featureTol 1.05", "focus 0", "overlap 1", "t% 0.166667", "b-smooth 5", "b-careful 16",
+                ElementsAre("imageTol 2.02792", "inFocusEdgeWidth 3", "edgeContrast 1=medium",
+                            "textureFilter 1=medium", "interpolation 0=range", "#resolution 5",
+                            "#texture 5", "#colourBits 4", "#maxBits 7", "featureTol 1.05",
+                            "focus 0", "overlap 1", "t% 0.166667", "b-smooth 5", "b-careful 16",
                             "b-greedy 8", "v-mdPt 5", "v-smplf 0.6", "v-smth 0.4", "BlendMode 2=bp",
                             "fg sampling 1=both", "bg sampling 1=both"));
     EXPECT_NEAR(engine.session->tolerance, 0.49, 1e-6);
@@ -62,8 +63,9 @@ TEST(Variables, NewSettingsMarkWhatTheyChangeAndWhatFollowsFromIt)
     ASSERT_EQ(KxSetTolerance(engine.session, 0.5F, 5, 0x0200), KxOk);
 
     EXPECT_THAT(modifiedTexts(engine.session),
-                UnorderedElementsAre("imageTol 2*", "inFocusEdgeWidth 5*", "edgeContrast 0=low*", "textureFilter 2=coarse*",
-                                     "#texture 15*", "#resolution 10*", "#colourBits 5*", "#maxBits 8*"));
+                UnorderedElementsAre("imageTol 2*", "inFocusEdgeWidth 5*", "edgeContrast 0=low*",
+                                     "textureFilter 2=coarse*", "#texture 15*", "#resolution 10*",
+                                     "#colourBits 5*", "#maxBits 8*"));
     EXPECT_EQ(engine.session->textureFilter, 2);
 }
 
@@ -71,11 +73,16 @@ TEST(Variables, SettingsOutOfRangeAreRefusedAndChangeNothing)
 {
     const EngineSession engine(pictureOfWidth(40));
     constexpr float Infinity = std::numeric_limits<float>::infinity();
-    const KxAnalysisOptions cases[] = {{0.5F, 0, 1, 1}, {0.5F, 33, 1, 1}, {0.5F, -1, 1, 1}, {0.5F, 3, 3, 1},
-                                       {0.5F, 3, 1, 3}, {Infinity, 3, 1, 1}, {std::nanf(""), 3, 1, 1}};
+    const KxAnalysisOptions cases[] = {
+        {0.5F, 0, 1, 1}, {0.5F, 33, 1, 1},    {0.5F, -1, 1, 1},        {0.5F, 3, 3, 1},
+        {0.5F, 3, 1, 3}, {Infinity, 3, 1, 1}, {std::nanf(""), 3, 1, 1}};
     for (const KxAnalysisOptions& options : cases) {
-        EXPECT_EQ(KxSetTolerance(engine.session, options.tolerance, options.edgeWidth, options.edgeContrast | options.textureFilter << 8), KxErrBadArgument);
-        EXPECT_EQ(KxBeginSession(engine.library, 40, 2, 160, KxFormatColour8, engine.picture.bytes(), &options, nullptr, 0), nullptr);
+        EXPECT_EQ(KxSetTolerance(engine.session, options.tolerance, options.edgeWidth,
+                                 options.edgeContrast | options.textureFilter << 8),
+                  KxErrBadArgument);
+        EXPECT_EQ(KxBeginSession(engine.library, 40, 2, 160, KxFormatColour8,
+                                 engine.picture.bytes(), &options, nullptr, 0),
+                  nullptr);
     }
     EXPECT_THAT(modifiedTexts(engine.session), ElementsAre());
 }
@@ -110,7 +117,8 @@ TEST(Variables, AnEdgeWidthThatMovesNoDerivedSizeStillAsksForASegmentation)
 TEST(Variable, AChoiceTakesTheNearestStepAndNamesItWhenItCan)
 {
     kestrix::VarChannel channel;
-    const std::pair<float, std::string> cases[] = {{0.16F, "0=off"}, {0.17F, "1=dark"}, {-1, "0=off"}, {1.7F, "5"}};
+    const std::pair<float, std::string> cases[] = {
+        {0.16F, "0=off"}, {0.17F, "1=dark"}, {-1, "0=off"}, {1.7F, "5"}};
     for (const auto& [position, text] : cases) {
         channel.setNormalised(position);
         EXPECT_EQ(channel.text(), text);

@@ -13,5 +13,6 @@ TEST(StatusMatches, TestsTheClassAndOnlyTheFlagsThatAPixelCarries)
         {0x00, 0x0F, 0x0F, false}, {0x00, 0x00, 0x10, true},  {0xC2, 0x02, 0xFF, true},
     };
     for (const auto& [status, accept, mask, matches] : cases)
-        EXPECT_EQ(statusMatches(status, accept, mask), matches) << std::hex << status << ' ' << accept << ' ' << mask;
+        EXPECT_EQ(statusMatches(status, accept, mask), matches)
+            << std::hex << status << ' ' << accept << ' ' << mask;
 }

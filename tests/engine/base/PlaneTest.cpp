@@ -34,7 +34,8 @@ TEST(Plane, AssignmentSharesAndCopyDoesNot)
 
 TEST(Plane, FillingOutsideARectangleSparesExactlyThat)
 {
-    for (const IndexRect inner : {IndexRect{3, 3, 3, 3}, {1, 1, 5, 5}, {1, 2, 4, 5}, {3, 2, 2, 4}}) {
+    for (const IndexRect inner :
+         {IndexRect{3, 3, 3, 3}, {1, 1, 5, 5}, {1, 2, 4, 5}, {3, 2, 2, 4}}) {
         const LabelPlane plane({1, 1, 5, 5}, 0);
         fillOutsideRect(plane, inner, 1);
         for (int row = 1; row <= 5; ++row) {

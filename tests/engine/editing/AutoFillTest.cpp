@@ -1,5 +1,5 @@
-#include "StatusArt.h"
 #include "engine/editing/AutoFill.h"
+#include "StatusArt.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,8 @@ TEST(AutoFill, GivesOpenPixelsTheOppositeOfTheMarks)
 TEST(AutoFill, LaysDiscsOnBothSidesOfTheBorder)
 {
     const Art corner = {"K.....", "......", "......", "......", "......", "......"};
-    EXPECT_EQ(filled(corner, KxStatusKeep, 1, 6), (Art{"BBBBBD", "BBBBBD", "BBBBDD", "BBBDDD", "BBDDDD", "DDDDDD"}));
+    EXPECT_EQ(filled(corner, KxStatusKeep, 1, 6),
+              (Art{"BBBBBD", "BBBBBD", "BBBBDD", "BBBDDD", "BBDDDD", "DDDDDD"}));
 }
 
 TEST(AutoFill, AFlagJustBeyondADiscSuppressesIt)

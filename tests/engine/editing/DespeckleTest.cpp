@@ -1,5 +1,5 @@
-#include "StatusArt.h"
 #include "engine/editing/Despeckle.h"
+#include "StatusArt.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +16,12 @@ Art despeckled(const Art& brush, int size)
     return session.art();
 }
 
-/// The plain way: everything becomes keep that cannot escape to the border or to a pixel with nothing selected near it.
+/// The plain way: everything becomes keep that cannot escape to the border or to a pixel with
+/// nothing selected near it.
 Art despeckledPlainly(const Art& brush, int size)
 {
-    const IndexRect area{0, 0, static_cast<int>(brush.size()) - 1, static_cast<int>(brush[0].size()) - 1};
+    const IndexRect area{0, 0, static_cast<int>(brush.size()) - 1,
+                         static_cast<int>(brush[0].size()) - 1};
     const auto isNear = [&](int row, int col) {
         bool found = false;
         for (int r = row - size / 2; r <= row - size / 2 + size; ++r) {
@@ -30,11 +32,14 @@ Art despeckledPlainly(const Art& brush, int size)
     };
 
     Art result(area.rows(), std::string(area.cols(), 'K'));
-    const auto escapes = [&](int row, int col) { return !area.contains(row, col) || result[row][col] == '.'; };
+    const auto escapes = [&](int row, int col) {
+        return !area.contains(row, col) || result[row][col] == '.';
+    };
     for (std::size_t sweep = 0; sweep < area.area(); ++sweep) {
         for (int row = 0; row <= area.row1; ++row) {
             for (int col = 0; col <= area.col1; ++col) {
-                const bool touchesEscape = escapes(row - 1, col) || escapes(row + 1, col) || escapes(row, col - 1) || escapes(row, col + 1);
+                const bool touchesEscape = escapes(row - 1, col) || escapes(row + 1, col)
+                    || escapes(row, col - 1) || escapes(row, col + 1);
                 if (brush[row][col] != '#' && (touchesEscape || (sweep == 0 && !isNear(row, col))))
                     result[row][col] = '.';
             }
@@ -47,8 +52,11 @@ Art despeckledPlainly(const Art& brush, int size)
 
 TEST(Despeckle, Size3FillsAHoleOf3By3AndNotOneOf4By4)
 {
-    const Art brush = {"##########", "#   #    #", "#   #    #", "#   #    #", "#####    #", "##########"};
-    EXPECT_EQ(despeckled(brush, 3), (Art{"KKKKKKKKKK", "KKKKK....K", "KKKKK....K", "KKKKK....K", "KKKKK....K", "KKKKKKKKKK"}));
+    const Art brush = {"##########", "#   #    #", "#   #    #",
+                       "#   #    #", "#####    #", "##########"};
+    EXPECT_EQ(
+        despeckled(brush, 3),
+        (Art{"KKKKKKKKKK", "KKKKK....K", "KKKKK....K", "KKKKK....K", "KKKKK....K", "KKKKKKKKKK"}));
 }
 
 TEST(Despeckle, AgreesWithThePlainWayOnRandomStrokes)
@@ -60,7 +68,8 @@ TEST(Despeckle, AgreesWithThePlainWayOnRandomStrokes)
             const std::size_t top = random() % 17;
             const std::size_t left = random() % 21;
             const std::size_t width = std::min<std::size_t>(1 + random() % 5, 22 - left);
-            for (std::size_t row = top, end = top + 1 + random() % 5; row < std::min<std::size_t>(end, 18); ++row)
+            for (std::size_t row = top, end = top + 1 + random() % 5;
+                 row < std::min<std::size_t>(end, 18); ++row)
                 brush[row].replace(left, width, width, ' ');
         }
         brush.front().front() = brush.back().back() = '#';

@@ -25,7 +25,8 @@ ArgbRaster scene()
 
 enum class Place { Picture, MaskedPatch, PlainPatch };
 
-/// An analysed picture that is all keep but for stroke A, and a second stroke that can be made on it.
+/// An analysed picture that is all keep but for stroke A, and a second stroke that can be made on
+/// it.
 struct TwoStrokes : EngineSession {
     explicit TwoStrokes(Place place)
         : EngineSession(scene())
@@ -35,7 +36,8 @@ struct TwoStrokes : EngineSession {
         beforeA = statuses();
 
         // The patch has seen the statuses before stroke A, so that going back too far would show.
-        const KxImageDescriptor region = place == Place::MaskedPatch ? patchMask.placedAt(10, 10) : wholeOf({10, 10, 70, 50});
+        const KxImageDescriptor region =
+            place == Place::MaskedPatch ? patchMask.placedAt(10, 10) : wholeOf({10, 10, 70, 50});
         if (place != Place::Picture) {
             patch = KxBeginSubSession(session, &region, 0, nullptr, nullptr, 0);
             KxCopyStatusToSubSession(patch, image);
@@ -56,7 +58,8 @@ struct TwoStrokes : EngineSession {
         };
         if (patch)
             run(KxCopyStatusToSubSession, patch, image);
-        run(KxSelect, target, image, &dab, KxStatusDelete, AnyClass, KxFloodConnected, 2.0F, ProgressLog::callback, 0);
+        run(KxSelect, target, image, &dab, KxStatusDelete, AnyClass, KxFloodConnected, 2.0F,
+            ProgressLog::callback, 0);
         run(KxAutoComplex, target, image, 1.0F, ProgressLog::callback, 0);
         run(KxDespeckleSelection, target, image, std::uint8_t{3}, ProgressLog::callback, 0);
         if (patch)
@@ -125,7 +128,8 @@ TEST_P(InterruptedStroke, OutOfMemoryAtAnyAllocationLeavesThePreviousStroke)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Everywhere, InterruptedStroke, testing::Values(Place::Picture, Place::MaskedPatch, Place::PlainPatch));
+INSTANTIATE_TEST_SUITE_P(Everywhere, InterruptedStroke,
+                         testing::Values(Place::Picture, Place::MaskedPatch, Place::PlainPatch));
 
 TEST(Rollback, ACancelledFlagEditLeavesTheHistoryAlone)
 {
@@ -133,7 +137,9 @@ TEST(Rollback, ACancelledFlagEditLeavesTheHistoryAlone)
     const KxImageDescriptor region = wholeOf(engine.rect());
     const ProgressLog log(0);
 
-    EXPECT_EQ(KxSelect(engine.session, engine.image, &region, KxStatusProtected, KxStatusUndecided, KxFloodNone, 0, ProgressLog::callback, 0), KxErrCancelled);
+    EXPECT_EQ(KxSelect(engine.session, engine.image, &region, KxStatusProtected, KxStatusUndecided,
+                       KxFloodNone, 0, ProgressLog::callback, 0),
+              KxErrCancelled);
 
     engine.expectOnlyStrokeA(false);
 }
@@ -143,15 +149,17 @@ TEST(Patch, AnEditComesBackOnlyInsideTheMask)
     const TwoStrokes engine(Place::MaskedPatch);
     const KxImageDescriptor everywhere = wholeOf(engine.rect());
     KxCopyStatusToSubSession(engine.patch, engine.image);
-    KxSelect(engine.patch, engine.image, &everywhere, KxStatusBlend, AnyClass, KxFloodNone, 0, nullptr, 0);
+    KxSelect(engine.patch, engine.image, &everywhere, KxStatusBlend, AnyClass, KxFloodNone, 0,
+             nullptr, 0);
     EXPECT_EQ(engine.statuses(), engine.afterA);
 
     KxCopyStatusFromSubSession(engine.patch, engine.image);
 
     EXPECT_EQ(engine.statuses(), ByteRaster::drawn(Width, Height, [&](int x, int y) -> int {
-        const bool inside = covers({10, 10, 70, 50}, x, y) && engine.patchMask.at(x - 10, y - 10);
-        return inside ? int{KxStatusBlend} : engine.afterA.at(x, y);
-    }));
+                  const bool inside =
+                      covers({10, 10, 70, 50}, x, y) && engine.patchMask.at(x - 10, y - 10);
+                  return inside ? int{KxStatusBlend} : engine.afterA.at(x, y);
+              }));
 }
 
 TEST(RandomCommands, UndoToTheStartAndRedoToTheEnd)
@@ -163,16 +171,22 @@ TEST(RandomCommands, UndoToTheStartAndRedoToTheEnd)
     KxClearUndoRedo(engine.session);
 
     std::mt19937 random(1);
-    const auto between = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    const auto between = [&](int low, int high) {
+        return std::uniform_int_distribution(low, high)(random);
+    };
     std::vector<ByteRaster> states{engine.statuses()};
     for (int command = 0; command < 150; ++command) {
-        const KxRect rect{between(-10, Width), between(-10, Height), between(0, 30), between(0, 30)};
+        const KxRect rect{between(-10, Width), between(-10, Height), between(0, 30),
+                          between(0, 30)};
         const auto status = static_cast<std::uint8_t>(1 << between(0, 3));
         if (between(0, 9) == 0) {
             KxClearRedo(engine.session);
-            ASSERT_EQ(KxAutoFill(engine.session, engine.image, &rect, KxStatusKeep, 1, nullptr, 0), KxOk);
+            ASSERT_EQ(KxAutoFill(engine.session, engine.image, &rect, KxStatusKeep, 1, nullptr, 0),
+                      KxOk);
         } else {
-            ASSERT_EQ(engine.stroke(wholeOf(rect), status, static_cast<KxFlood>(between(0, 3)), 0.75F), KxOk);
+            ASSERT_EQ(
+                engine.stroke(wholeOf(rect), status, static_cast<KxFlood>(between(0, 3)), 0.75F),
+                KxOk);
         }
         states.push_back(engine.statuses());
     }
@@ -183,7 +197,8 @@ TEST(RandomCommands, UndoToTheStartAndRedoToTheEnd)
             for (int x = 0; x < Width; ++x) {
                 const std::uint8_t first = states.front().at(x, y);
                 ASSERT_TRUE(from.at(x, y) == to.at(x, y) || covers(engine.session->changed, x, y));
-                ASSERT_TRUE(first == KxStatusUndecided || to.at(x, y) == first) << "excluded or flagged";
+                ASSERT_TRUE(first == KxStatusUndecided || to.at(x, y) == first)
+                    << "excluded or flagged";
             }
         }
     };

@@ -54,7 +54,8 @@ TEST(Select, EachFloodSpreadsItsOwnWay)
 
 TEST(Select, OnlyTheConnectedFloodPassesFromOneTouchedClassIntoAnother)
 {
-    for (const auto& [flood, after] : {std::pair{KxFloodLabel, "DD..."}, {KxFloodConnected, "DDD.."}}) {
+    for (const auto& [flood, after] :
+         {std::pair{KxFloodLabel, "DD..."}, {KxFloodConnected, "DDD.."}}) {
         ArtSession session({"....."});
         session.partitionLabels = session.labelsOf({"12131"});
         session.partitionLevel = 0;
@@ -85,7 +86,8 @@ TEST(Select, OfTwoBlobsOfOneColourTheConnectedFloodTakesOneAndTheClassFloodBoth)
             EXPECT_EQ(engine.statusAt(18, 30), KxStatusDelete);
             if (level < 7) {
                 EXPECT_EQ(engine.statusAt(60, 30), KxStatusUndecided);
-                EXPECT_EQ(engine.statusAt(90, 30), flood == KxFloodClass ? KxStatusDelete : KxStatusUndecided);
+                EXPECT_EQ(engine.statusAt(90, 30),
+                          flood == KxFloodClass ? KxStatusDelete : KxStatusUndecided);
             }
             engine.undo();
         }
@@ -132,7 +134,9 @@ TEST(EditingCalls, RefuseWhatTheyCannotUse)
 
     // The parent's analysis is of no use to a sub-session that has yet to make its own.
     ASSERT_EQ(engine.analyse(), KxOk);
-    EXPECT_EQ(KxSelect(sub, image, &region, KxStatusKeep, AnyClass, KxFloodConnected, 0, nullptr, 0), KxErrNoSegmentation);
+    EXPECT_EQ(
+        KxSelect(sub, image, &region, KxStatusKeep, AnyClass, KxFloodConnected, 0, nullptr, 0),
+        KxErrNoSegmentation);
     EXPECT_EQ(KxAutoComplex(sub, image, 1, nullptr, 0), KxErrNoSegmentation);
     engine.select(wholeOf({0, 0, 1, 1}), KxStatusKeep);
     EXPECT_EQ(KxAutoFill(sub, image, nullptr, 0, 5, nullptr, 0), KxOk);

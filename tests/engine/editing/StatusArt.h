@@ -14,8 +14,10 @@ using Art = std::vector<std::string>;
 class ArtSession : public classification::EvClassification {
 public:
     explicit ArtSession(const Art& art, std::uint8_t edgeWidth = 0)
-        : EvClassification(Plane<Colour8>({0, 0, static_cast<int>(art.size()) - 1, static_cast<int>(art[0].size()) - 1}))
-        , statuses(planeOf<std::uint8_t>(art, [](char letter) { return Statuses[Letters.find(letter)]; }))
+        : EvClassification(Plane<Colour8>(
+            {0, 0, static_cast<int>(art.size()) - 1, static_cast<int>(art[0].size()) - 1}))
+        , statuses(planeOf<std::uint8_t>(
+              art, [](char letter) { return Statuses[Letters.find(letter)]; }))
     {
         scaleMap = BytePlane(source.rect(), edgeWidth);
         edgeImage = Plane<classification::EdgePixel>(source.rect(), {100, 100});
@@ -26,13 +28,16 @@ public:
     /// Digits as labels, and "-" for none.
     LabelPlane labelsOf(const Art& art) const
     {
-        return planeOf<int>(art, [](char digit) { return digit == '-' ? classification::NoLabel : digit - '0'; });
+        return planeOf<int>(
+            art, [](char digit) { return digit == '-' ? classification::NoLabel : digit - '0'; });
     }
 
     /// Selects where the art has a "#", or everywhere without one.
     void select(const classification::Selection& selection, const Art& brush = {})
     {
-        const BytePlane mask = brush.empty() ? BytePlane() : planeOf<std::uint8_t>(brush, [](char mark) { return mark == '#'; });
+        const BytePlane mask = brush.empty()
+            ? BytePlane()
+            : planeOf<std::uint8_t>(brush, [](char mark) { return mark == '#'; });
         classification::select(*this, statuses, source.rect(), mask, selection, {});
     }
 
@@ -41,7 +46,8 @@ public:
         Art lines(statuses.rect().rows());
         for (int row = 0; row < statuses.rect().rows(); ++row) {
             for (int col = 0; col < statuses.rect().cols(); ++col)
-                lines[row] += Letters.at(std::ranges::find(Statuses, statuses(row, col)) - Statuses);
+                lines[row] +=
+                    Letters.at(std::ranges::find(Statuses, statuses(row, col)) - Statuses);
         }
         return lines;
     }
@@ -49,7 +55,8 @@ public:
     BytePlane statuses;
 
 private:
-    /// Excluded, undecided, keep, delete and blend; then with a forced edge (F, f) or protected (P, p, x).
+    /// Excluded, undecided, keep, delete and blend; then with a forced edge (F, f) or protected (P,
+    /// p, x).
     static constexpr std::string_view Letters = " .KDBFfPpx";
     static constexpr std::uint8_t Statuses[] = {0, 1, 2, 4, 8, 0x12, 0x11, 0x22, 0x21, 0x20};
 

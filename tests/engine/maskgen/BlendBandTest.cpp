@@ -51,10 +51,10 @@ PlainColour plainSample(const PlainPyramid& levels, float row, float col)
                          std::clamp<int>(col / size + colShift, cells.col0, cells.col1));
         };
         for (std::size_t k = 0; k < 4; ++k) {
-            total[k] += ((1 - down) * (1 - right) * cell(-0.5F, -0.5F)[k]
-                         + down * (1 - right) * cell(0.5F, -0.5F)[k]
-                         + (1 - down) * right * cell(-0.5F, 0.5F)[k]
-                         + down * right * cell(0.5F, 0.5F)[k])
+            total[k] +=
+                ((1 - down) * (1 - right) * cell(-0.5F, -0.5F)[k]
+                 + down * (1 - right) * cell(0.5F, -0.5F)[k]
+                 + (1 - down) * right * cell(-0.5F, 0.5F)[k] + down * right * cell(0.5F, 0.5F)[k])
                 / (size * size * size * size);
         }
         if (total[3] * size * size * size > 2)
@@ -76,8 +76,8 @@ struct BandScene : MaskScene<Depth> {
         guides.distances = propagateDistances(this->status);
         guides.samplingRect = {all.row0 + 1, all.col0, all.row1, all.col1};
         guides.workingPicture = drawPlane(all, [&](int row, int col) {
-            const auto pixel = this->source(std::min(row * factor, this->source.rect().row1),
-                                            col * factor);
+            const auto pixel =
+                this->source(std::min(row * factor, this->source.rect().row1), col * factor);
             const auto narrowed = [&](int k) { return std::uint8_t(pixel[k] * 255 / Depth::Max); };
             return Colour8{narrowed(0), narrowed(1), narrowed(2), 255};
         });

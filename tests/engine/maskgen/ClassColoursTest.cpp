@@ -58,7 +58,8 @@ void plainSweep(const Colours& colours, const BytePlane& status, std::uint8_t cl
             float count = 0;
             for (const IndexPoint from :
                  {IndexPoint{row - 1, col}, {row + 1, col}, {row, col - 1}, {row, col + 1}}) {
-                if (status.rect().contains(from.row, from.col) && (isSample(from) || isBand(from))) {
+                if (status.rect().contains(from.row, from.col)
+                    && (isSample(from) || isBand(from))) {
                     sum += colours(from)[k];
                     ++count;
                 }

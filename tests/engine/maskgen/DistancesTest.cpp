@@ -46,8 +46,8 @@ TEST(Distances, AreThoseOfTheShortestPathsAroundTheOtherClass)
         IndexRect rect;
         unsigned keepPerMille;
         unsigned deletePerMille;
-    } cases[] = {{{5, 7, 64, 90}, 1, 2},   {{0, 0, 40, 40}, 3, 550}, {{0, 0, 20, 20}, 0, 20},
-                 {{2, 0, 2, 50}, 50, 50},  {{0, 3, 50, 3}, 50, 50},  {{4, 4, 4, 4}, 0, 0}};
+    } cases[] = {{{5, 7, 64, 90}, 1, 2},  {{0, 0, 40, 40}, 3, 550}, {{0, 0, 20, 20}, 0, 20},
+                 {{2, 0, 2, 50}, 50, 50}, {{0, 3, 50, 3}, 50, 50},  {{4, 4, 4, 4}, 0, 0}};
 
     std::mt19937 random(1);
     for (const auto& test : cases) {

@@ -33,7 +33,8 @@ TEST(ColourCluster, TwoColoursSpreadAlongTheLineBetweenThem)
         const ColourCluster cluster = computeStatistics(colours);
         const auto [x, y, z] = cluster.principalAxis;
         ASSERT_NEAR(cluster.principalValue / (length * length / 2), 1, 1e-6);
-        ASSERT_NEAR(std::abs(x * line[0] + y * line[1] + z * line[2]) / std::hypot(x, y, z) / length,
+        ASSERT_NEAR(std::abs(x * line[0] + y * line[1] + z * line[2]) / std::hypot(x, y, z)
+                        / length,
                     1, 1e-3);
     }
 }

@@ -29,8 +29,9 @@ TEST(PalettePyramid, APaletteStaysBoundedHoweverManyColoursLieBelowIt)
 {
     std::mt19937 random(1);
     const auto any = [&] { return static_cast<std::uint8_t>(random()); };
-    const PalettePyramid pyramid = pyramidOfAll(
-        drawPlane({0, 0, 63, 63}, [&](int, int) { return Colour8{any(), any(), any(), 255}; }));
+    const PalettePyramid pyramid = pyramidOfAll(drawPlane({0, 0, 63, 63}, [&](int, int) {
+        return Colour8{any(), any(), any(), 255};
+    }));
 
     const Palette top = pyramid.back().at(0, 0);
     EXPECT_EQ(top.representatives.size(), 27U);
