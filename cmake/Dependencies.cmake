@@ -12,3 +12,8 @@ add_library(Blitz::Blitz INTERFACE IMPORTED)
 target_compile_definitions(Blitz::Blitz INTERFACE BZ_THREADSAFE)
 target_compile_options(Blitz::Blitz INTERFACE -pthread)
 target_link_libraries(Blitz::Blitz INTERFACE ${BLITZ_LIBRARY} Threads::Threads)
+
+# Debian ships Blitz++'s configuration for GCC only. It suits Clang, which clang-tidy and the fuzzers
+# use, but Clang looks for it under another name.
+file(CONFIGURE OUTPUT include/blitz/llvm/bzconfig.h CONTENT "#include <blitz/gnu/bzconfig.h>\n")
+target_include_directories(Blitz::Blitz INTERFACE ${PROJECT_BINARY_DIR}/include)
