@@ -77,9 +77,9 @@ public:
 
     // Saving and restoring
 
-    /// The project map, as of the last finished command: see waitUntilCutoutCurrent(). Empty
-    /// without a picture. It shares the pictures' memory, so write it out before any event is
-    /// processed.
+    /// The project map; empty without a picture. Blocks until the queue has run out, which
+    /// waitUntilCutoutCurrent() does more gracefully. The map shares the pictures' memory, so write
+    /// it out before the next edit.
     QVariantMap save() const;
 
     /// Whether load() would accept the map. Changes nothing.
@@ -204,10 +204,11 @@ private:
     ZoModel();
     ~ZoModel() override;
 
+    bool adoptImages(std::shared_ptr<VdSourceImage> seg, std::shared_ptr<VdSourceImage> blend);
     void setDivisor(int divisor);
+    bool mayLoseMarks() const;
     void showOpenedImage();
     void copyCutoutForDisplay();
-    void waitForRunningCutout() const;
 
     std::unique_ptr<ModelFrontEnd> m_absentFrontEnd;
     ModelFrontEnd* m_frontEnd = nullptr;

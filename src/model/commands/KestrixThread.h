@@ -95,7 +95,6 @@ private:
     void runQueue();
     bool launch();
     void finish();
-    void declareEngineDead(const KestrixCommand::Error& error);
     bool mayCancel(const KestrixCommand& command) const;
     void cancelCurrent();
     void discard(std::unique_ptr<KestrixCommand> command);

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "model/commands/KestrixCommand.h"
+#include "model/commands/StatusEditCommand.h"
 
 #include <QImage>
 #include <QPointer>
+
+#include <optional>
 
 class ForcedEdge;
 class PixelState;
@@ -13,7 +15,7 @@ class ZoRegion;
 
 /// Gives a status or a flag to the pixels under a stroke, a forced edge, a patch or the whole
 /// picture. The arguments are those of KxSelect().
-class KxCmdSelect : public KestrixCommand {
+class KxCmdSelect : public StatusEditCommand {
     Q_OBJECT
 
 public:
@@ -34,7 +36,7 @@ public:
 
     ~KxCmdSelect() override;
 
-    QString details() const override { return handleText(m_session); }
+    QString details() const override { return handleText(m_target); }
     bool prepare() override;
     void execute() override;
     void finished() override;
@@ -46,7 +48,7 @@ private:
                 KxPixelStatus toStatus, KxFlood flood);
 
     KxSession* chooseSession() const;
-    bool describeArea();
+    std::optional<KxImageDescriptor> chooseArea();
     bool startsUndoStep() const;
     bool blendBorder();
 
@@ -60,13 +62,10 @@ private:
     std::unique_ptr<ZoBrushing> m_stroke;
     QPointer<ForcedEdge> m_edge;
     QPointer<SegmentationStuff> m_smeg;
-    bool m_regional = false;
     QImage m_picture;
     std::shared_ptr<const PixelState> m_patchMask;
 
     KxImageDescriptor m_area{};
-    KxSession* m_session = nullptr;
-    KxSession* m_imageSession = nullptr;
-    KxImage* m_statusImage = nullptr;
-    bool m_meetsOtherClass = false;
+    KxSession* m_target = nullptr;
+    bool m_blendsBorder = false;
 };

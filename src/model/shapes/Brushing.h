@@ -17,6 +17,9 @@ public:
 
     QVariant toVariant() const;
 
+    /// The picture in a saved stroke: white where it is painted, black elsewhere.
+    static QImage storedBitmap(const QVariantMap& saved);
+
     /// Paints a dot.
     void beginStroke(QPointF imagePos);
 
@@ -47,7 +50,12 @@ private:
     void paint(QPainter* painter, const QRectF& clip, DrawMode mode, double scale) override;
     void paintPixels(QPainter* painter, const QRectF& visible);
     void paintSegment(QPointF from, QPointF to);
-    QRectF pixelsOnPicture(const QRectF& rect) const;
+
+    /// The whole pixels of the picture that the brush can reach on its way between two points.
+    QRectF reachOf(QPointF from, QPointF to) const;
+
+    /// Null while no straight line is being shown.
+    QRectF reachOfLinePreview() const;
 
     QImage m_picture;
     QPainterPath m_path; ///< In image coordinates. Saved, never drawn.

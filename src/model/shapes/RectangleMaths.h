@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+/// Stands for no area at all, where a null rectangle would still have a place.
+inline constexpr QRectF NoRectangle(0, 0, -1, -1);
+
 inline QRectF grownBy(const QRectF& rect, double margin)
 {
     return rect.adjusted(-margin, -margin, margin, margin);

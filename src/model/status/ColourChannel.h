@@ -14,6 +14,8 @@ std::uint8_t stripValue(QRgb colour, channel which);
 /// The same on an axis of a two-channel plane, where the hue rounds a little differently.
 std::uint8_t planeValue(QRgb colour, channel which);
 
+bool isChannel(channel which);
+
 /// Whether two different channels belong to one colour space.
 bool spanPlane(channel x, channel y);
 

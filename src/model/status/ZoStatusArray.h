@@ -7,6 +7,8 @@
 #include <QObject>
 #include <kestrix/kestrix.h>
 
+#include <array>
+
 class ZoModel;
 class ZoRegion;
 
@@ -29,6 +31,10 @@ public:
 
     /// The snapshot with keep white, delete black and everything else grey.
     QImage trimapImage() const;
+
+    /// What a project stores: the snapshot, or while there is none the statuses that the next
+    /// session will start with.
+    QImage imageToSave() const;
 
     /// One bit a pixel, as of the last pass that ended.
     const QImage& highlightImage() const { return m_highlightImage; }
@@ -75,14 +81,15 @@ signals:
 
 private:
     void setStatusesPresent(KxPixelStatus statuses);
+    QList<QRgb> colourTable() const;
     void colourHighlight();
     std::optional<HighlightPass> beginHighlightPass(KxPixelStatus mask);
+    std::array<HighlightThread*, 2> workers() { return {&m_set1DThread, &m_set2DThread}; }
     void stopHighlighting();
     void takeHighlight(HighlightThread& worker);
 
     ZoModel& m_model;
     KxImage* m_engineImage = nullptr;
-    QList<QRgb> m_colourTable;
     QImage m_snapshotImage;
     QImage m_pendingImage;
     KxPixelStatus m_statusesPresent = KxStatusExcluded;
