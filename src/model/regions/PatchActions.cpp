@@ -3,6 +3,7 @@
 #include "model/ModelEdits.h"
 #include "model/ZoModel.h"
 #include "model/regions/ArrowTargets.h"
+#include "model/regions/ForcedEdge.h"
 #include "model/regions/ZoRegion.h"
 
 #include <QAction>

@@ -9,8 +9,6 @@
 #include <QBitmap>
 #include <QPainter>
 
-Q_DECLARE_METATYPE(QPainterPath)
-
 namespace {
 
 double brushSize()
