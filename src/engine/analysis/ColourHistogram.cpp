@@ -1,6 +1,6 @@
 #include "engine/analysis/ColourHistogram.h"
 
-#include <utility>
+#include <bit>
 
 namespace classification {
 namespace {
@@ -8,20 +8,28 @@ namespace {
 /// How many keys ahead of the one in hand are on their way from memory.
 constexpr std::size_t LookAhead = 16;
 
+constexpr std::size_t InitialBins = 1024;
+
 } // namespace
+
+ColourHistogram::ColourHistogram(std::size_t pixelCount)
+{
+    m_bins.reserve(pixelCount);
+    makeRoom(InitialBins);
+}
 
 void ColourHistogram::add(std::span<const ColourKey> keys)
 {
-    while (4 * (m_binCount + keys.size()) > 3 * m_slots.size())
-        grow();
-
+    makeRoom(m_bins.size() + keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (i + LookAhead < keys.size())
             prefetch(keys[i + LookAhead]);
-        HistogramBin& bin = m_slots[slotOf(keys[i])];
-        m_binCount += bin.count == 0;
-        bin.key = keys[i];
-        ++bin.count;
+        const std::size_t slot = slotOf(keys[i]);
+        if (m_tags[slot] == Vacant) {
+            m_bins.push_back({keys[i]});
+            occupy(slot, m_bins.size() - 1);
+        }
+        ++m_bins[m_binAt[slot]].count;
     }
 }
 
@@ -30,17 +38,30 @@ void ColourHistogram::findLabels(std::span<const ColourKey> keys, int* labels) c
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (i + LookAhead < keys.size())
             prefetch(keys[i + LookAhead]);
-        labels[i] = m_slots[slotOf(keys[i])].label;
+        labels[i] = m_bins[m_binAt[slotOf(keys[i])]].label;
     }
 }
 
-void ColourHistogram::grow()
+void ColourHistogram::occupy(std::size_t slot, std::size_t bin)
 {
-    const auto old = std::exchange(m_slots, std::vector<HistogramBin>(2 * m_slots.size()));
-    ++m_bits;
-    for (const HistogramBin& bin : old) {
-        if (bin.count != 0)
-            m_slots[slotOf(bin.key)] = bin;
+    m_tags[slot] = tagOf(m_bins[bin].key);
+    m_binAt[slot] = static_cast<std::uint32_t>(bin);
+}
+
+/// Keeps the index at most half full.
+void ColourHistogram::makeRoom(std::size_t binCount)
+{
+    if (2 * binCount <= m_tags.size())
+        return;
+
+    const std::size_t slotCount = std::bit_ceil(2 * binCount);
+    m_tags.assign(slotCount, Vacant);
+    m_binAt.assign(slotCount, 0);
+    m_slotBits = std::countr_zero(slotCount);
+    for (std::size_t bin = 0; bin < m_bins.size(); ++bin) {
+        if (bin + LookAhead < m_bins.size())
+            prefetch(m_bins[bin + LookAhead].key);
+        occupy(slotOf(m_bins[bin].key), bin);
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include "engine/analysis/ColourHistogram.h"
 
-#include <boost/container/static_vector.hpp>
 #include <boost/sort/pdqsort/pdqsort.hpp>
 
 #include <algorithm>
-#include <queue>
+#include <functional>
+#include <map>
 #include <tuple>
 #include <vector>
 
@@ -14,122 +14,136 @@ namespace classification {
 namespace {
 
 constexpr int ChannelCount = std::tuple_size_v<FeaturePixel>;
-constexpr std::size_t SeedsBetweenReports = 16384;
+constexpr std::size_t BinsBetweenReports = 8192;
+constexpr std::size_t LookAhead = 2;
 
-/// The keys one step away, channel by channel and the lower one first.
-auto neighboursOf(ColourKey key)
+/// Visits the keys one step away, channel by channel and the lower one first.
+template <typename Visit>
+void forEachNeighbour(ColourKey key, Visit visit)
 {
-    boost::container::static_vector<ColourKey, 2 * ChannelCount> neighbours;
     for (int shift = 8 * (ChannelCount - 1); shift >= 0; shift -= 8) {
         const auto value = static_cast<std::uint8_t>(key >> shift);
         const ColourKey step = ColourKey{1} << shift;
         if (value > 0)
-            neighbours.push_back(key - step);
+            visit(key - step);
         if (value < UINT8_MAX)
-            neighbours.push_back(key + step);
+            visit(key + step);
     }
-    return neighbours;
 }
 
 /// A labelled bin whose neighbours have yet to be flooded.
 struct FloodEntry {
-    const HistogramBin* source;
-    std::uint32_t priority;
-    int plateau; ///< Steps since the priority last fell.
-    int path;    ///< Steps from the seed.
-    std::uint32_t arrival;
-
-    /// The greater goes first.
-    bool operator<(const FloodEntry& other) const
-    {
-        return std::tie(priority, other.plateau, other.path, other.arrival)
-            < std::tie(other.priority, plateau, path, arrival);
-    }
+    ColourKey key;
+    int label;
+    int path; ///< Steps from the seed.
 };
 
+/// The highest flood goes first, of equals the one that has run level for the fewest steps, and
+/// then the one nearest its seed.
+///
+/// No heap is needed for that. A flood never rises, so when a height's turn comes, all that has
+/// fallen to it is there and can be sorted; what then runs level arrives in the right order.
 class Flood {
 public:
-    explicit Flood(ColourHistogram& histogram)
+    Flood(ColourHistogram& histogram, SubProgress progress)
         : m_histogram(histogram)
+        , m_progress(progress)
     {}
 
-    /// Spreads until a bin has been labelled or no flood is as high as it.
-    void riseTo(const HistogramBin& bin)
+    void spreadDownTo(std::uint32_t lowest)
     {
-        while (bin.label == NoLabel && !m_queue.empty() && m_queue.top().priority >= bin.count) {
-            const FloodEntry entry = m_queue.top();
-            m_queue.pop();
-            spread(entry);
+        while (!m_waiting.empty() && m_waiting.begin()->first >= lowest) {
+            auto& [height, queue] = *m_waiting.begin();
+            std::ranges::stable_sort(queue, {}, &FloodEntry::path);
+            for (std::size_t i = 0; i < queue.size(); ++i) {
+                if (i + LookAhead < queue.size())
+                    prefetchNeighbours(queue[i + LookAhead].key);
+                spread(queue[i], height);
+            }
+            m_waiting.erase(m_waiting.begin());
         }
     }
 
-    void seed(HistogramBin& bin, int label)
+    /// Starts a cluster at a bin, unless a flood has reached it.
+    void seed(HistogramBin& bin)
     {
-        bin.label = label;
-        enqueue(bin, {&bin, bin.count, 0, 0, 0});
+        if (bin.label == NoLabel)
+            claim(bin, m_labelCount++, bin.count, 0);
     }
+
+    int labelCount() const { return m_labelCount; }
 
 private:
-    void spread(const FloodEntry& entry)
+    void prefetchNeighbours(ColourKey key) const
     {
-        const auto neighbours = neighboursOf(entry.source->key);
-        for (const ColourKey key : neighbours)
-            m_histogram.prefetch(key);
-        for (const ColourKey key : neighbours) {
-            HistogramBin* target = m_histogram.find(key);
-            if (target && target->label == NoLabel) {
-                target->label = entry.source->label;
-                enqueue(*target, entry);
-            }
-        }
+        forEachNeighbour(key, [this](ColourKey neighbour) { m_histogram.prefetch(neighbour); });
     }
 
-    void enqueue(const HistogramBin& bin, const FloodEntry& cause)
+    /// Takes a copy, since the queue that holds the entry may grow.
+    void spread(FloodEntry entry, std::uint32_t height)
     {
+        forEachNeighbour(entry.key, [&](ColourKey neighbour) {
+            HistogramBin* bin = m_histogram.find(neighbour);
+            if (bin && bin->label == NoLabel)
+                claim(*bin, entry.label, height, entry.path);
+        });
+    }
+
+    void claim(HistogramBin& bin, int label, std::uint32_t height, int path)
+    {
+        bin.label = label;
         // Most bins of a photo hold one pixel, and a flood of height 0 reaches nothing.
-        const std::uint32_t height = bin.count / 2;
-        if (height == 0)
-            return;
-        m_queue.push({&bin, std::min(height, cause.priority),
-                      height < cause.priority ? 0 : cause.plateau + 1, cause.path + 1,
-                      m_arrivals++});
+        if (bin.count > 1)
+            m_waiting[std::min(height, bin.count / 2)].push_back({bin.key, label, path + 1});
+
+        if (m_claimed++ % BinsBetweenReports == 0) {
+            m_progress.report(static_cast<float>(m_claimed)
+                              / static_cast<float>(m_histogram.bins().size()));
+        }
     }
 
     ColourHistogram& m_histogram;
-    std::priority_queue<FloodEntry> m_queue;
-    std::uint32_t m_arrivals = 0;
+    SubProgress m_progress;
+    std::map<std::uint32_t, std::vector<FloodEntry>, std::greater<>> m_waiting; ///< By height.
+    std::size_t m_claimed = 0;
+    int m_labelCount = 0;
 };
 
-/// Copies of the bins, the fullest first.
-std::vector<HistogramBin> seedOrder(ColourHistogram& histogram)
+struct Seed {
+    std::uint32_t count;
+    ColourKey key;
+    HistogramBin* bin;
+};
+
+/// The bins that can start a flood, in the order in which they do.
+std::vector<Seed> seedOrder(ColourHistogram& histogram)
 {
-    std::vector<HistogramBin> bins;
-    bins.reserve(histogram.binCount());
-    std::ranges::copy_if(histogram.slots(), std::back_inserter(bins), &HistogramBin::count);
-    boost::sort::pdqsort_branchless(bins.begin(), bins.end(),
-                                    [](const HistogramBin& a, const HistogramBin& b) {
-                                        return std::tie(b.count, a.key) < std::tie(a.count, b.key);
-                                    });
-    return bins;
+    std::vector<Seed> seeds;
+    for (HistogramBin& bin : histogram.bins()) {
+        if (bin.count > 1)
+            seeds.push_back({bin.count, bin.key, &bin});
+    }
+    boost::sort::pdqsort_branchless(seeds.begin(), seeds.end(), [](const Seed& a, const Seed& b) {
+        return std::tie(b.count, a.key) < std::tie(a.count, b.key);
+    });
+    return seeds;
 }
 
 } // namespace
 
 int watershedLevel(ColourHistogram& histogram, SubProgress progress)
 {
-    const std::vector<HistogramBin> seeds = seedOrder(histogram);
-    Flood flood(histogram);
-    int labelCount = 0;
-    for (std::size_t i = 0; i < seeds.size(); ++i) {
-        if (i % SeedsBetweenReports == 0)
-            progress.report(static_cast<float>(i) / static_cast<float>(seeds.size()));
-
-        HistogramBin& bin = *histogram.find(seeds[i].key);
-        flood.riseTo(bin);
-        if (bin.label == NoLabel)
-            flood.seed(bin, labelCount++);
+    Flood flood(histogram, progress);
+    for (const Seed& seed : seedOrder(histogram)) {
+        flood.spreadDownTo(seed.count);
+        flood.seed(*seed.bin);
     }
-    return labelCount;
+
+    // The bins that are left hold one pixel and flood nothing, so their order does not matter.
+    flood.spreadDownTo(1);
+    for (HistogramBin& bin : histogram.bins())
+        flood.seed(bin);
+    return flood.labelCount();
 }
 
 } // namespace classification

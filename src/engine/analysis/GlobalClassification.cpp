@@ -30,7 +30,7 @@ void forEachRowOfKeys(const Plane<FeaturePixel>& features, const IndexRect& rect
 
 ColourHistogram buildHistogram(const Plane<FeaturePixel>& features, int level, SubProgress progress)
 {
-    ColourHistogram histogram;
+    ColourHistogram histogram(features.rect().area());
     forEachRowOfKeys(features, features.rect(), level, progress, checkpoint("histogram"),
                      [&](int, std::span<const ColourKey> keys) { histogram.add(keys); });
     return histogram;

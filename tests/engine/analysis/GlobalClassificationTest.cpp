@@ -92,6 +92,15 @@ Plane<FeaturePixel> colourClouds()
     });
 }
 
+/// The same classes, numbered as they first appear.
+std::vector<std::vector<int>> renumbered(const LabelPlane& labels)
+{
+    std::map<int, int> numbers;
+    return rowsOf(drawPlane(labels.rect(), [&](int row, int col) {
+        return numbers.emplace(labels(row, col), numbers.size()).first->second;
+    }));
+}
+
 TEST(GlobalClassification, EveryLevelEqualsThePlainWatershed)
 {
     const Plane<FeaturePixel> features = colourClouds();
@@ -104,7 +113,7 @@ TEST(GlobalClassification, EveryLevelEqualsThePlainWatershed)
             features.rect(), [&](int row, int col) { return plain.labelOf(features(row, col)); });
 
         EXPECT_EQ(pyramid.partition(labels, level, {}), plain.labelCount) << "level " << level;
-        EXPECT_TRUE(rowsOf(labels) == rowsOf(expected)) << "level " << level;
+        EXPECT_TRUE(renumbered(labels) == renumbered(expected)) << "level " << level;
     }
 }
 
