@@ -1,0 +1,172 @@
+/// The analysis through the engine's public header, with the settings that a caller gets.
+
+#include "fixtures/EngineSession.h"
+#include "fixtures/Interruptions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+using Polylines = std::vector<std::vector<float>>;
+
+constexpr std::uint32_t Red = 0xFFC82828;
+constexpr std::uint32_t Blue = 0xFF2828C8;
+
+Polylines polylinesOf(const KxSession* session)
+{
+    Polylines polylines;
+    for (int i = 0; i < session->numPolylines; ++i) {
+        const KxPolyline& line = session->polylines[i];
+        polylines.emplace_back(line.points, line.points + 2 * line.numPoints);
+    }
+    return polylines;
+}
+
+ArgbRaster verticalStep()
+{
+    return ArgbRaster::drawn(64, 48, [](int x, int) { return x < 32 ? Red : Blue; });
+}
+
+ArgbRaster noisyChecks(int width, int height)
+{
+    std::mt19937 random(9);
+    return ArgbRaster::drawn(width, height, [&](int x, int y) {
+        return ((x / 13 + y / 17) % 2 == 0 ? Red : Blue) + (random() & 0x1F1F1F);
+    });
+}
+
+/// The found edges, and what a dab floods through the regions and at two levels of colour classes.
+auto findingsOf(const EngineSession& engine)
+{
+    std::vector<ByteRaster> floods;
+    for (const float level : {0.0F, 2.0F, 5.0F}) {
+        EXPECT_EQ(
+            engine.select(wholeOf({0, 0, 1, 1}), KxStatusDelete, AnyClass, KxFloodConnected, level),
+            KxOk);
+        floods.push_back(engine.statuses());
+        engine.undo();
+    }
+    return std::pair(polylinesOf(engine.session), floods);
+}
+
+struct Settings {
+    float tolerance;
+    int edgeWidth;
+    int options;
+
+    KxResult applyTo(const EngineSession& engine) const
+    {
+        return KxSetTolerance(engine.session, tolerance, edgeWidth, options);
+    }
+};
+
+constexpr Settings Usual{0.49F, 2, 0x101};
+
+auto freshFindings(const ArgbRaster& picture, const Settings& settings)
+{
+    const EngineSession fresh(picture);
+    settings.applyTo(fresh);
+    EXPECT_EQ(fresh.analyse(), KxOk);
+    return findingsOf(fresh);
+}
+
+TEST(WholeAnalysis, AFlatPictureIsOneRegionWithoutEdges)
+{
+    const EngineSession engine(ArgbRaster(70, 50, Red));
+    ASSERT_EQ(engine.analyse(), KxOk);
+
+    const auto [polylines, floods] = findingsOf(engine);
+    EXPECT_EQ(polylines, Polylines{});
+    EXPECT_TRUE(floods[0] == ByteRaster(70, 50, KxStatusDelete));
+}
+
+TEST(WholeAnalysis, AStepIsTwoRegionsWithOneEdgeExactlyAlongIt)
+{
+    const EngineSession engine(verticalStep());
+    ASSERT_EQ(engine.analyse(), KxOk);
+
+    const auto [polylines, floods] = findingsOf(engine);
+    EXPECT_EQ(polylines, (Polylines{{32, 0, 32, 48}}));
+    const ByteRaster leftHalf = ByteRaster::drawn(
+        64, 48, [](int x, int) { return x < 32 ? KxStatusDelete : KxStatusUndecided; });
+    for (const ByteRaster& flood : floods)
+        EXPECT_TRUE(flood == leftHalf);
+}
+
+TEST(WholeAnalysis, TinyPicturesTakeTheNarrowestAndTheWidestFilters)
+{
+    for (const auto& [width, height] : {std::pair(1, 1), {1, 37}, {37, 1}, {2, 2}, {3, 20}}) {
+        const EngineSession engine(noisyChecks(width, height));
+        for (const Settings& settings : {Usual, {0.5F, 1, 0x000}, {0.5F, 32, 0x202}}) {
+            ASSERT_EQ(settings.applyTo(engine), KxOk);
+            ASSERT_EQ(engine.analyse(), KxOk) << width << " by " << height;
+            EXPECT_EQ(findingsOf(engine).second[0].at(0, 0), KxStatusDelete);
+        }
+    }
+}
+
+TEST(WholeAnalysis, ASubSessionFindsEdgesOnlyInsideItsMask)
+{
+    const EngineSession engine(verticalStep());
+    const ByteRaster mask = ByteRaster::drawn(30, 30, [](int, int y) { return y >= 5; });
+    const KxImageDescriptor region = mask.placedAt(21, 7);
+    KxSession* patch = KxBeginSubSession(engine.session, &region, 1, nullptr, nullptr, 0);
+
+    ASSERT_EQ(KxAnalyseImage(patch, nullptr, 0), KxOk);
+    EXPECT_EQ(polylinesOf(patch), (Polylines{{32, 12, 32, 37}}));
+}
+
+TEST(WholeAnalysis, ChangedSettingsAndCancelledAnalysesLeaveNoTrace)
+{
+    const Settings history[] = {Usual,
+                                {0.9F, 2, 0x101},
+                                {1, 2, 0x101},
+                                {0.8F, 2, 0x101},
+                                {0.8F, 3, 0x101},
+                                {0.8F, 3, 0x100},
+                                {0.7F, 1, 0x200}};
+
+    const EngineSession engine(noisyChecks(90, 70));
+    for (const int cancelledReport : {ProgressLog::Never, 1, 4, 30}) {
+        for (const Settings& settings : history) {
+            settings.applyTo(engine);
+            const ProgressLog log(cancelledReport);
+            if (KxAnalyseImage(engine.session, ProgressLog::callback, 0) == KxErrCancelled) {
+                EXPECT_EQ(engine.session->analysed, 0);
+                EXPECT_EQ(engine.session->numPolylines, 0);
+                settings.applyTo(engine);
+                ASSERT_EQ(engine.analyse(), KxOk);
+            }
+            EXPECT_TRUE(std::ranges::is_sorted(log.percents));
+            EXPECT_TRUE(findingsOf(engine) == freshFindings(engine.picture, settings))
+                << "settings " << &settings - history << ", cancelled at " << cancelledReport;
+        }
+    }
+}
+
+TEST(WholeAnalysis, RunningOutOfMemoryOnAnyThreadLeavesTheSessionUsable)
+{
+    const ArgbRaster picture = noisyChecks(30, 24);
+    const auto expected = freshFindings(picture, Usual);
+    for (long successes = 0;; successes += 1 + successes / 12) {
+        const EngineSession engine(picture);
+        KxResult result = KxOk;
+        {
+            const FailingAllocation failure(successes);
+            result = engine.analyse();
+            if (!failure.hasHappened())
+                break;
+        }
+        if (result != KxOk) {
+            ASSERT_EQ(result, KxErrNoMemory) << successes;
+            ASSERT_EQ(engine.session->analysed, 0);
+            ASSERT_EQ(engine.analyse(), KxOk);
+        }
+        ASSERT_TRUE(findingsOf(engine) == expected) << successes;
+    }
+}
+
+} // namespace
