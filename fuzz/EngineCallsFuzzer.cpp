@@ -1,6 +1,7 @@
 // Reads its input as a small picture and a sequence of engine calls with arbitrary arguments. None
 // may fault the library, and a mask generation that fails may not touch its output.
 
+#include "engine/base/WorkerPool.h"
 #include "fixtures/EngineSession.h"
 
 #include <algorithm>
@@ -219,6 +220,8 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // Starting threads would take most of the time on pictures this small.
+    WorkerPool::setWorkerCount(1);
     Caller(data, size).run();
     return 0;
 }
