@@ -104,7 +104,8 @@ TEST(BlockCounter, SpreadsABlockOverItsInterval)
         ASSERT_EQ(histogram.firstBin(), each.counts.begin()->first);
         ASSERT_EQ(histogram.lastBin(), each.counts.rbegin()->first);
         for (const auto& [bin, count] : each.counts)
-            EXPECT_EQ(histogram[bin], count) << "case " << &each - cases << ", bin " << bin;
+            EXPECT_EQ(histogram.counts[bin - histogram.firstBin()], count)
+                << "case " << &each - cases << ", bin " << bin;
     }
 }
 

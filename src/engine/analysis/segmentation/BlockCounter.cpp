@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 namespace classification {
 
@@ -10,38 +11,74 @@ namespace {
 /// What one block adds to a histogram, roughly.
 constexpr int BlockWeight = 1024;
 
-/// Spreads a weight over an interval of values. The bins at its ends get the part that they cover.
-void spreadFinely(const Histogram1D& histogram, int low, int high, int weight)
-{
-    const int shift = histogram.binShift;
-    const int perBin = (weight << shift) / std::max(high - low, 1);
-    const int lowBin = low >> shift;
-    const int highBin = high >> shift;
-    int* count = &histogram[lowBin];
-    if (lowBin == highBin) {
-        *count += (perBin * (high - low + 1)) >> shift;
-        return;
+constexpr int ValueCount = 256;
+
+/// Counts into a histogram as the rise from each bin to the next, so that an interval takes the
+/// same few steps however many bins it covers.
+class Spreader {
+public:
+    void begin(const Histogram1D& histogram)
+    {
+        m_shift = histogram.binShift;
+        std::fill_n(&m_rises[histogram.firstBin()], histogram.binCount() + 1, 0);
     }
-    *count++ += (perBin * (((lowBin + 1) << shift) - low)) >> shift;
-    for (int bin = lowBin + 1; bin < highBin; ++bin)
-        *count++ += perBin;
-    *count += (perBin * (high - (highBin << shift) + 1)) >> shift;
-}
 
-void spreadCoarsely(const Histogram1D& histogram, int lowBin, int highBin, int weight)
-{
-    const int perBin = weight / std::max(highBin - lowBin, 1);
-    for (int bin = lowBin; bin <= highBin; ++bin)
-        histogram[bin] += perBin;
-}
+    /// Takes the lowest and the highest value of a block, and all four.
+    template <BlockCounter::Interpolation Mode>
+    void spread(int low, int high, const std::array<int, 4>& values)
+    {
+        using enum BlockCounter::Interpolation;
+        constexpr bool ByBins = Mode == RangeFast || Mode == MedianFast;
+        constexpr auto spreadOver = ByBins ? &Spreader::spreadCoarsely : &Spreader::spreadFinely;
+        const int shift = ByBins ? m_shift : 0;
+        low >>= shift;
+        high >>= shift;
 
-template <typename Spread>
-void spreadAboutMedian(const Histogram1D& histogram, int low, int high, int sum, Spread spread)
-{
-    const int middleTwo = sum - low - high;
-    spread(histogram, low, middleTwo >> 1, BlockWeight / 2);
-    spread(histogram, (middleTwo + 1) >> 1, high, BlockWeight / 2);
-}
+        if constexpr (Mode == Range || Mode == RangeFast) {
+            (this->*spreadOver)(low, high, BlockWeight);
+        } else {
+            int middleTwo = -low - high;
+            for (const int value : values)
+                middleTwo += value >> shift;
+            (this->*spreadOver)(low, middleTwo / 2, BlockWeight / 2);
+            (this->*spreadOver)((middleTwo + 1) / 2, high, BlockWeight / 2);
+        }
+    }
+
+    void finish(const Histogram1D& histogram) const
+    {
+        const int* first = &m_rises[histogram.firstBin()];
+        std::partial_sum(first, first + histogram.binCount(), histogram.counts);
+    }
+
+private:
+    /// Spreads a weight over an interval of values. The bins at its ends get the part they cover.
+    void spreadFinely(int low, int high, int weight)
+    {
+        const int shift = m_shift;
+        const int perBin = (weight << shift) / std::max(high - low, 1);
+        const int lowBin = low >> shift;
+        const int highBin = high >> shift;
+        const int first = (perBin * (std::min((lowBin + 1) << shift, high + 1) - low)) >> shift;
+        const int last = (perBin * (high - (highBin << shift) + 1)) >> shift;
+        // Within one bin, `first` is already all there is.
+        const int shortfall = (perBin - last) * (lowBin != highBin);
+        m_rises[lowBin] += first;
+        m_rises[lowBin + 1] += perBin - first;
+        m_rises[highBin] -= shortfall;
+        m_rises[highBin + 1] -= perBin - shortfall;
+    }
+
+    void spreadCoarsely(int lowBin, int highBin, int weight)
+    {
+        const int perBin = weight / std::max(highBin - lowBin, 1);
+        m_rises[lowBin] += perBin;
+        m_rises[highBin + 1] -= perBin;
+    }
+
+    int m_shift;
+    std::array<int, ValueCount + 1> m_rises;
+};
 
 } // namespace
 
@@ -49,22 +86,27 @@ BlockCounter::BlockCounter(const Plane<FeaturePixel>& features, const Segmentati
     : m_features(features)
     , m_grid{features.rect(), params.resolution}
     , m_bits(params.colourBits)
-    , m_interpolation(static_cast<Interpolation>(params.interpolation))
+    , m_interpolation(params.interpolation)
     , m_ranges(features)
 {}
 
 void BlockCounter::count(int cellRow, HistogramRow& histograms)
 {
+    using enum Interpolation;
+    constexpr std::array spreadByMode{
+        &BlockCounter::spreadBlocks<Range>, &BlockCounter::spreadBlocks<RangeFast>,
+        &BlockCounter::spreadBlocks<Median>, &BlockCounter::spreadBlocks<MedianFast>};
+    const auto spread = spreadByMode.at(m_interpolation);
+
     const IndexRect cells = m_grid.cells();
     const IndexRect firstCell = m_grid.pixelsOf(cellRow, cells.col0);
     m_ranges.load(firstCell.row0, firstCell.row1);
 
-    histograms.clearCounts();
     for (int cellCol = cells.col0; cellCol <= cells.col1; ++cellCol) {
         const IndexRect pixels = m_grid.pixelsOf(cellRow, cellCol);
         Histogram1D* channels = &histograms[(cellCol - cells.col0) * ChannelCount];
         setRanges(pixels, channels);
-        spreadBlocks(intersectRects(pixels, m_grid.blocks()), channels);
+        (this->*spread)(intersectRects(pixels, m_grid.blocks()), channels);
     }
 }
 
@@ -86,47 +128,29 @@ void BlockCounter::setRanges(const IndexRect& pixels, Histogram1D* channels) con
         channels[channel].setRange(lowest[channel], highest[channel], m_bits);
 }
 
+template <BlockCounter::Interpolation Mode>
 void BlockCounter::spreadBlocks(const IndexRect& blocks, const Histogram1D* channels) const
 {
-    const auto forEachBlock = [&](auto spread) {
-        for (int channel = 0; channel < ChannelCount; ++channel) {
-            const Histogram1D histogram = channels[channel];
-            for (int row = blocks.row0; row <= blocks.row1; ++row) {
-                const FeaturePixel* low = &m_ranges.low(row, blocks.col0);
-                const FeaturePixel* high = &m_ranges.high(row, blocks.col0);
-                for (int col = blocks.col0; col <= blocks.col1; ++col) {
-                    const auto sumOfValues = [&](int shift) {
-                        const FeaturePixel* upper = m_features.row(row) + col;
-                        const FeaturePixel* lower = m_features.row(row + 1) + col;
-                        return (upper[0][channel] >> shift) + (upper[1][channel] >> shift)
-                            + (lower[0][channel] >> shift) + (lower[1][channel] >> shift);
-                    };
-                    spread(histogram, (*low++)[channel], (*high++)[channel], sumOfValues);
-                }
+    std::array<Spreader, ChannelCount> spreaders;
+    for (int channel = 0; channel < ChannelCount; ++channel)
+        spreaders[channel].begin(channels[channel]);
+
+    for (int row = blocks.row0; row <= blocks.row1; ++row) {
+        const FeaturePixel* low = &m_ranges.low(row, blocks.col0);
+        const FeaturePixel* high = &m_ranges.high(row, blocks.col0);
+        const FeaturePixel* upper = &m_features(row, blocks.col0);
+        const FeaturePixel* lower = &m_features(row + 1, blocks.col0);
+        for (int i = 0; i < blocks.cols(); ++i) {
+            for (int channel = 0; channel < ChannelCount; ++channel) {
+                spreaders[channel].spread<Mode>(low[i][channel], high[i][channel],
+                                                {upper[i][channel], upper[i + 1][channel],
+                                                 lower[i][channel], lower[i + 1][channel]});
             }
         }
-    };
-
-    switch (m_interpolation) {
-    case Interpolation::Range:
-        return forEachBlock([](const Histogram1D& histogram, int low, int high, auto) {
-            spreadFinely(histogram, low, high, BlockWeight);
-        });
-    case Interpolation::RangeFast:
-        return forEachBlock([](const Histogram1D& histogram, int low, int high, auto) {
-            const int shift = histogram.binShift;
-            spreadCoarsely(histogram, low >> shift, high >> shift, BlockWeight);
-        });
-    case Interpolation::Median:
-        return forEachBlock([](const Histogram1D& histogram, int low, int high, auto sum) {
-            spreadAboutMedian(histogram, low, high, sum(0), spreadFinely);
-        });
-    case Interpolation::MedianFast:
-        return forEachBlock([](const Histogram1D& histogram, int low, int high, auto sum) {
-            const int shift = histogram.binShift;
-            spreadAboutMedian(histogram, low >> shift, high >> shift, sum(shift), spreadCoarsely);
-        });
     }
+
+    for (int channel = 0; channel < ChannelCount; ++channel)
+        spreaders[channel].finish(channels[channel]);
 }
 
 } // namespace classification

@@ -24,12 +24,14 @@ public:
 
 private:
     void setRanges(const IndexRect& pixels, Histogram1D* channels) const;
+
+    template <Interpolation Mode>
     void spreadBlocks(const IndexRect& blocks, const Histogram1D* channels) const;
 
     Plane<FeaturePixel> m_features;
     CellGrid m_grid;
     int m_bits;
-    Interpolation m_interpolation;
+    int m_interpolation;
     BlockRanges m_ranges;
 };
 

@@ -22,9 +22,8 @@ struct Histogram1D {
     int firstBin() const { return min >> binShift; }
     int lastBin() const { return max >> binShift; }
     int binCount() const { return lastBin() - firstBin() + 1; }
-    int& operator[](int bin) const { return counts[bin - firstBin()]; }
 
-    /// Chooses the bins. The counts must be 0 already.
+    /// Chooses the bins, and leaves the counts as they are.
     void setRange(int lowest, int highest, int bits)
     {
         min = lowest;
