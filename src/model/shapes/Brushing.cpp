@@ -122,6 +122,10 @@ void Brushing::paintSegment(QPointF from, QPointF to)
     m_picture.setColorTable(stencilColours());
     QPainter painter(&m_picture);
     painter.setPen(roundPen(Qt::color1));
+
+    // Qt rounds a hairline's points to the nearest pixel corner, but centres wider pens as given.
+    if (painter.pen().widthF() <= 1)
+        painter.translate(-0.5, -0.5);
     if (from == to)
         painter.drawPoint(from);
     else
