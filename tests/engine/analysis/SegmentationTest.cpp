@@ -169,11 +169,12 @@ TEST(Segmentation, MapsEqualThePlainOnesForAnyNumberOfWorkers)
 TEST(Segmentation, AStepIsFoundAtTheExtremesOfTheCounts)
 {
     const std::pair<const char*, SegmentationParams> cases[] = {
-        {"an empty valley", {.colourBits = 3, .resolution = 2, .overlap = 0}},
+        {"an empty valley, in the last row of cells",
+         {.colourBits = 3, .resolution = 2, .overlap = 0}},
         {"counts whose squares overflow", {.resolution = 64}},
     };
     const auto features =
-        draw({0, 0, 23, 63}, [](int, int col, int) { return col < 33 ? 31 : 255; });
+        draw({0, 0, 24, 63}, [](int, int col, int) { return col < 33 ? 31 : 255; });
     for (const auto& [what, params] : cases) {
         const Session session(features, params);
         const LabelPlane& labels = session.regionLabels;

@@ -6,7 +6,7 @@ namespace classification {
 
 namespace {
 
-/// Rounding can empty a valley. It then counts as the least that it could hold: one infinite term
+/// A cell without blocks can have an empty valley. It counts as 1, since a single infinite term
 /// would stretch the scale of the edge image until the whole of it was flat.
 double precisionOf(int count)
 {
