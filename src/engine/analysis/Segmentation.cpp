@@ -31,7 +31,6 @@ auto edgeSettings(const SegmentationParams& params)
 Plane<float> updateEdgeImage(EvClassification& classification, SubProgress progress)
 {
     classification.edgeImage = {};
-    progress.report(0, checkpoint("After array creation"));
     const Plane<FeaturePixel>& features = classification.featureImage;
     const EdgeEvidence evidence =
         gatherEdgeEvidence(features, classification.params, progress.child(0.9F));

@@ -169,6 +169,7 @@ EdgeEvidence gatherEdgeEvidence(const Plane<FeaturePixel>& features,
 {
     const CellGrid grid{features.rect(), params.resolution};
     const EdgeEvidence evidence{Plane<BlockEvidence>(grid.blocks()), Plane<float>(grid.cells())};
+    progress.report(0, checkpoint("After array creation"));
 
     // Every band repeats the histograms along its borders, so there are as few as keep all busy.
     const int bandHeight = (grid.cells().rows() - 1) / WorkerPool::workerCount() + 1;
