@@ -9,6 +9,7 @@
 #include "tools/ZoTool.h"
 
 #include <QDragMoveEvent>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -163,6 +164,9 @@ void GliskWidget::updateSceneRect()
     if (visible.contains(items))
         return;
     setSceneRect(items | shrunkToWholeUnits(visible));
+    // A scene that was smaller than the view had been centred without the scroll bars' knowledge.
+    horizontalScrollBar()->setValue(qRound(visible.left() * zoom()));
+    verticalScrollBar()->setValue(qRound(visible.top() * zoom()));
     reportZoom();
 }
 

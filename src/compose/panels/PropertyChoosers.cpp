@@ -64,10 +64,10 @@ void showSilently(ColourButton* button, const QColor& colour)
     button->setColor(colour);
 }
 
-void showSilently(QFontComboBox* box, const QFont& font)
+void showSilently(TruncatedFontComboBox* box, const QFont& font)
 {
     const QSignalBlocker silence(box);
-    box->setCurrentFont(font);
+    box->chooseFont(font);
 }
 
 } // namespace
@@ -136,10 +136,10 @@ FontChooser::FontChooser()
           newColourButton(tr("Click here to choose a text color", "Tool tip on property panel")))
 {
     m_font->setToolTip(tr("Font", "Tool tip on property panel"));
-    m_font->setCurrentFont(QFont());
+    m_font->chooseFont(QFont());
     layOutAboveColour(this, m_font, tr("Text Color", "Label on property panel"), m_colour);
 
-    connect(m_font, &QFontComboBox::currentFontChanged, this, &FontChooser::propertyChanged);
+    connect(m_font, &QComboBox::currentIndexChanged, this, &FontChooser::propertyChanged);
     connect(m_colour, &ColourButton::colorChanged, this, &FontChooser::propertyChanged);
 }
 
@@ -153,7 +153,7 @@ void FontChooser::setItem(GliskItem* item)
 
 void FontChooser::propertyChanged()
 {
-    ChangeTextPropertyCommand(m_font->currentFont(), m_colour->colour()).execute();
+    ChangeTextPropertyCommand(m_font->chosenFont(), m_colour->colour()).execute();
 }
 
 BubbleChooser::BubbleChooser()

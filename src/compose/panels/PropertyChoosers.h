@@ -4,8 +4,8 @@
 
 class ColourButton;
 class GliskItem;
-class QFontComboBox;
 class QSlider;
+class TruncatedFontComboBox;
 
 /// A group of controls on the property panel. Each change that the user makes runs a command on the
 /// selected item at once.
@@ -60,7 +60,7 @@ public:
 private:
     void propertyChanged();
 
-    QFontComboBox* m_font;
+    TruncatedFontComboBox* m_font;
     ColourButton* m_colour;
 };
 

@@ -34,6 +34,14 @@ TruncatedFontComboBox::TruncatedFontComboBox(QWidget* parent)
     updateMaxLength();
 }
 
+void TruncatedFontComboBox::chooseFont(const QFont& font)
+{
+    if (const int index = findText(font.family()); index >= 0)
+        setCurrentIndex(index);
+    else
+        setCurrentFont(font);
+}
+
 void TruncatedFontComboBox::resizeEvent(QResizeEvent* event)
 {
     QFontComboBox::resizeEvent(event);

@@ -10,6 +10,10 @@ class TruncatedFontComboBox : public QFontComboBox {
 public:
     explicit TruncatedFontComboBox(QWidget* parent = nullptr);
 
+    /// Use these in place of the current font, which Qt names after the shortened text.
+    QFont chosenFont() const { return {itemText(currentIndex())}; }
+    void chooseFont(const QFont& font);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
