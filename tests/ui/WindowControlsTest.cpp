@@ -1,0 +1,110 @@
+#include "WindowTest.h"
+
+#include "model/ModelEdits.h"
+#include "support/AppPreferences.h"
+#include "support/ZoColor.h"
+#include "ui/NavigatorWindow.h"
+#include "ui/PreferencesDialog.h"
+#include "ui/canvas/BackgroundMenu.h"
+#include "ui/canvas/NavigatorThumbnail.h"
+#include "ui/canvas/ZoZoomWidget.h"
+
+#include <QCheckBox>
+#include <QMenuBar>
+
+namespace {
+
+ZoColor& deleteColour()
+{
+    return *AppPreferences::instance()->colour(DisplayColour::DeleteMask);
+}
+
+void changePreferences(const WindowBench& bench, QDialog::DialogCode answer)
+{
+    DialogAnswers dialogs;
+    dialogs.answer<PreferencesDialog>([answer](PreferencesDialog& dialog) {
+        for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+            box->click();
+        deleteColour().setCurrent(Qt::magenta);
+        dialog.done(answer);
+    });
+    bench.press(QKeySequence("Ctrl+,"));
+}
+
+TEST(Settings, SurviveARestartUnlessTheDialogWasCancelled)
+{
+    {
+        const WindowBench bench;
+        changePreferences(bench, QDialog::Rejected);
+        EXPECT_EQ(deleteColour().current(), Qt::red);
+        EXPECT_FALSE(AppPreferences::instance()->persistOptions());
+
+        changePreferences(bench, QDialog::Accepted);
+        BrushingTool::setBrushSize(77);
+        bench.window().findChild<NavigatorWindow*>()->toggleAction()->trigger();
+        bench.window().findChild<BackgroundMenu*>()->actions().at(1)->trigger();
+        ASSERT_TRUE(bench.window().close());
+    }
+    AppPreferences::destroyInstance();
+
+    const WindowBench bench;
+    EXPECT_EQ(deleteColour().current(), Qt::magenta);
+    EXPECT_TRUE(AppPreferences::instance()->persistOptions());
+    EXPECT_FALSE(AppPreferences::instance()->useTabletPressure());
+    EXPECT_EQ(BrushingTool::brushSize(), 77);
+    EXPECT_TRUE(bench.window().findChild<NavigatorWindow*>()->isVisible());
+    EXPECT_EQ(bench.canvas().backgroundBrush(), QBrush(Qt::white));
+}
+
+class WindowControls : public WindowTest {
+protected:
+    QStringList offered(const QString& menuTitle) const
+    {
+        QStringList texts;
+        for (const QAction* menu : window().menuBar()->actions()) {
+            for (const QAction* entry : menu->menu()->actions()) {
+                if (menu->iconText() == menuTitle && entry->isEnabled() && !entry->isSeparator())
+                    texts.append(entry->iconText());
+            }
+        }
+        return texts;
+    }
+};
+
+TEST_F(WindowControls, TheEditMenuOffersOnlyWhatCanAct)
+{
+    const QStringList idle = {"Preferences"};
+    EXPECT_EQ(offered("Edit"), idle);
+
+    open(photo());
+    eraseAt(Centre);
+    settle();
+    const QStringList marked = {
+        "Undo",       "Revert", "Revert All", "Increase Brush Size", "Decrease Brush Size",
+        "Preferences"};
+    EXPECT_EQ(offered("Edit"), marked);
+
+    clickTab(1);
+    EXPECT_EQ(offered("Edit"), idle);
+    clickTab(0);
+    EXPECT_EQ(ZoTool::current()->name(), "Erase");
+
+    // With no patch this leaves the whole picture undecided.
+    model().edits().clearMaskInActiveRegionSlot();
+    settle();
+    EXPECT_TRUE(offered("Edit").contains("Clean"));
+    EXPECT_TRUE(offered("Edit").contains("Auto-Fill"));
+}
+
+TEST_F(WindowControls, TheNavigatorBringsThePlaceThatIsClickedIntoView)
+{
+    open(photo());
+    window().findChild<NavigatorWindow*>()->toggleAction()->trigger();
+    canvas().setZoom(16);
+    canvas().scrollTo({});
+
+    click(window().findChild<NavigatorThumbnail*>());
+    EXPECT_LT(QLineF(canvas().view().visibleArea().center(), Centre).length(), 2);
+}
+
+} // namespace
