@@ -23,7 +23,8 @@ QString nameBeside(const QString& originalName, const QString& ending)
 bool savePng(const QImage& picture, const QString& fileName)
 {
     QSaveFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.commit();
+    return file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.flush()
+        && file.commit();
 }
 
 QImage overChequerboard(const QImage& cutout)

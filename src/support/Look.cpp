@@ -3,35 +3,85 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QWidget>
 
 #include <utility>
 
 namespace {
 
+/// Fusion, with our own pictures in message boxes, none on dialog buttons, and disabled icons that
+/// fade into a dark ground instead of turning pale on it.
+class QuietStyle : public QProxyStyle {
+public:
+    QuietStyle()
+        : QProxyStyle(QStringLiteral("Fusion"))
+    {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override
+    {
+        switch (hint) {
+        case SH_DialogButtonBox_ButtonsHaveIcons:
+        case SH_EtchDisabledText:
+            return 0;
+        default:
+            return QProxyStyle::styleHint(hint, option, widget, answer);
+        }
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override
+    {
+        switch (icon) {
+        case SP_MessageBoxWarning:
+        case SP_MessageBoxCritical:
+            return QIcon(QStringLiteral(":/style/warning.png"));
+        case SP_MessageBoxInformation:
+        case SP_MessageBoxQuestion:
+            return QIcon(QStringLiteral(":/style/information.png"));
+        default:
+            return QProxyStyle::standardIcon(icon, option, widget);
+        }
+    }
+
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap,
+                                const QStyleOption* option) const override
+    {
+        if (mode != QIcon::Disabled)
+            return QProxyStyle::generatedIconPixmap(mode, pixmap, option);
+        QPixmap faded = pixmap;
+        QPainter painter(&faded);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        painter.fillRect(faded.rect(), QColor(0, 0, 0, 85));
+        return faded;
+    }
+};
+
 /// Dark and nearly neutral, so that the photo is the brightest and most colourful thing on screen.
 QPalette graphitePalette()
 {
-    const std::pair<QPalette::ColorRole, QRgb> colours[] = {{QPalette::Window, 0x25282e},
-                                                            {QPalette::WindowText, 0xe3e6ec},
-                                                            {QPalette::Base, 0x1b1d22},
-                                                            {QPalette::AlternateBase, 0x22252a},
-                                                            {QPalette::Text, 0xe3e6ec},
-                                                            {QPalette::PlaceholderText, 0x9aa2b1},
-                                                            {QPalette::Button, 0x32363e},
-                                                            {QPalette::ButtonText, 0xe3e6ec},
-                                                            {QPalette::Light, 0x444a55},
-                                                            {QPalette::Midlight, 0x3b4049},
-                                                            {QPalette::Mid, 0x353941},
-                                                            {QPalette::Dark, 0x17191d},
+    const std::pair<QPalette::ColorRole, QRgb> colours[] = {{QPalette::Window, 0x29292b},
+                                                            {QPalette::WindowText, 0xe6e6e9},
+                                                            {QPalette::Base, 0x1e1e20},
+                                                            {QPalette::AlternateBase, 0x252527},
+                                                            {QPalette::Text, 0xe6e6e9},
+                                                            {QPalette::PlaceholderText, 0xa3a3a9},
+                                                            {QPalette::Button, 0x38383b},
+                                                            {QPalette::ButtonText, 0xe6e6e9},
+                                                            {QPalette::Light, 0x4b4b4f},
+                                                            {QPalette::Midlight, 0x414144},
+                                                            {QPalette::Mid, 0x3a3a3d},
+                                                            {QPalette::Dark, 0x1a1a1b},
                                                             {QPalette::Shadow, 0x0c0d0f},
                                                             {QPalette::Highlight, 0x2f7df0},
                                                             {QPalette::HighlightedText, 0xffffff},
                                                             {QPalette::Link, 0x62adff},
-                                                            {QPalette::ToolTipBase, 0x32363e},
-                                                            {QPalette::ToolTipText, 0xe3e6ec}};
-    constexpr QRgb DisabledText = 0x6b7280;
+                                                            {QPalette::ToolTipBase, 0x38383b},
+                                                            {QPalette::ToolTipText, 0xe6e6e9}};
+    constexpr QRgb DisabledText = 0x717177;
 
     QPalette palette;
     for (const auto& [role, colour] : colours)
@@ -56,7 +106,7 @@ QPixmap screenPixmap(const QString& name)
 
 void applyLook()
 {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new QuietStyle);
     QApplication::setPalette(graphitePalette());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/snapquilt.png")));
     qApp->setStyleSheet(styleSheet());

@@ -37,6 +37,8 @@
 namespace {
 
 constexpr QSize FirstSize(1280, 800);
+constexpr QSize RoomForFrame(16, 48);
+constexpr QSize SmallestSize(900, 560);
 
 constexpr auto GeometryKey = "UI/Geometry";
 constexpr auto NavigatorKey = "UI/NavigatorShown";
@@ -59,6 +61,7 @@ VdMainWindow::VdMainWindow()
 {
     setMainWindow(this);
     setWindowTitle(productTitle());
+    setMinimumSize(SmallestSize);
     setCentralWidget(m_imageView);
 
     createComposeTab();
@@ -100,8 +103,9 @@ void VdMainWindow::createSubWindows()
 {
     auto* properties = new PropertyPanelWindow(this);
     properties->setObjectName("propertyPanelWindow_");
+    properties->setTitleBarWidget(new QWidget); // It has neither a title nor buttons.
     for (ZoSubWindow* window : std::initializer_list<ZoSubWindow*>{m_navigator, properties}) {
-        window->setAllowedAreas(Qt::RightDockWidgetArea);
+        window->setFeatures(window->features() & QDockWidget::DockWidgetClosable);
         addDockWidget(Qt::RightDockWidgetArea, window);
         connect(m_imageView, &ImageView::viewTabChanged, window, &ZoSubWindow::viewTabChangedSlot);
     }
@@ -277,7 +281,7 @@ void VdMainWindow::readSettings()
 {
     const QSettings settings;
     if (!restoreGeometry(settings.value(GeometryKey).toByteArray()))
-        resize(FirstSize.boundedTo(screen()->availableSize()));
+        resize(FirstSize.boundedTo(screen()->availableSize() - RoomForFrame));
     m_navigator->toggleAction()->setChecked(settings.value(NavigatorKey, false).toBool());
 }
 

@@ -25,9 +25,11 @@ QWidget* createStretch()
     return stretch;
 }
 
-QWidget* createHeading(const QString& text)
+/// A tool bar enables a widget as the action that carries it says.
+void enableWith(const QAction* leader, QAction* carrier)
 {
-    return new QLabel(text);
+    carrier->setEnabled(leader->isEnabled());
+    QObject::connect(leader, &QAction::enabledChanged, carrier, &QAction::setEnabled);
 }
 
 QToolButton* createPaletteButton()
@@ -55,11 +57,7 @@ void endWith(ToolBarPalette* palette, ViewTab tab, QAction* nextStep)
     button->setDefaultAction(nextStep);
     makeProminent(button);
     palette->addPaletteWidget(createStretch(), tab);
-
-    // A tool bar enables a widget as the action that carries it says.
-    QAction* carrier = palette->addPaletteWidget(button, tab);
-    carrier->setEnabled(nextStep->isEnabled());
-    QObject::connect(nextStep, &QAction::enabledChanged, carrier, &QAction::setEnabled);
+    enableWith(nextStep, palette->addPaletteWidget(button, tab));
 }
 
 } // namespace
@@ -72,16 +70,18 @@ QToolBar* createTopBar(const ImageView& imageView, const ToolBox& tools,
     bar->setMovable(false);
     bar->setIconSize({20, 20});
 
+    bar->setContentsMargins(0, 0, 12, 0);
+    for (QWidget* control : {zoomControl, static_cast<QWidget*>(tools.sharedToolOptions())})
+        control->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
     bar->addWidget(imageView.tabBar());
     bar->addWidget(createStretch());
     const QList<QAction*> forMasking = {bar->addWidget(tools.sharedToolOptions()),
                                         bar->addSeparator()};
     bar->addActions({actions.undo, actions.redo});
     bar->addSeparator();
-    QAction* zoom = bar->addWidget(zoomControl);
+    enableWith(actions.zoomIn, bar->addWidget(zoomControl));
 
-    zoom->setEnabled(actions.zoomIn->isEnabled());
-    QObject::connect(actions.zoomIn, &QAction::enabledChanged, zoom, &QAction::setEnabled);
     for (QAction* action : forMasking) {
         action->setVisible(false);
         QObject::connect(actions.finish, &QAction::enabledChanged, action, &QAction::setVisible);
@@ -93,20 +93,19 @@ QToolBar* completePalette(const ToolBox& tools, const WindowActions& actions, QM
 {
     ToolBarPalette* palette = tools.palette();
     palette->setMovable(false);
-    palette->setIconSize({24, 24});
+    // Wider than the icons, to set them off from their texts.
+    palette->setIconSize({34, 24});
     palette->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
-    QAction* background =
-        palette->addPaletteWidget(createBackgroundButton(backgrounds), ViewTab::Cutout);
-    background->setEnabled(actions.finish->isEnabled());
-    QObject::connect(actions.finish, &QAction::enabledChanged, background, &QAction::setEnabled);
+    enableWith(actions.finish,
+               palette->addPaletteWidget(createBackgroundButton(backgrounds), ViewTab::Cutout));
     endWith(palette, ViewTab::Cutout, actions.finish);
 
     // The palette triggers the first entry of a tab as it shows it, and a heading does not mind.
-    palette->addPaletteWidget(createHeading(Text::tr("Add")), ViewTab::Compose);
+    palette->addPaletteWidget(new QLabel(Text::tr("Add")), ViewTab::Compose);
     for (QAction* action : {actions.addCutout, actions.addText, actions.addSpeechBubble})
         palette->addPaletteAction(action, ViewTab::Compose);
-    palette->addPaletteWidget(createHeading(Text::tr("Picture")), ViewTab::Compose, {}, true);
+    palette->addPaletteWidget(new QLabel(Text::tr("Picture")), ViewTab::Compose, {}, true);
     for (QAction* action : {actions.canvasSettings, actions.previewResult})
         palette->addPaletteAction(action, ViewTab::Compose);
     endWith(palette, ViewTab::Compose, actions.exportPicture);

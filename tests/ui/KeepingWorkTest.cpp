@@ -144,7 +144,7 @@ TEST_F(KeepingWork, UnreadableFilesAndFailedDownloadsWarnAndLeaveTheWorkOpen)
     EXPECT_EQ(statusAt(Centre), KxStatusDelete);
 }
 
-TEST_F(KeepingWork, AFullDiskOrAMissingFolderDuringFinishWarnsAndLosesNothing)
+TEST_F(KeepingWork, AFullDiskOrAnUnwritableFolderDuringFinishWarnsAndLosesNothing)
 {
     placeTheDisc();
     CutoutItem* disc = placedCutouts().first();
@@ -158,7 +158,7 @@ TEST_F(KeepingWork, AFullDiskOrAMissingFolderDuringFinishWarnsAndLosesNothing)
         expectMessage("could not store");
     }
     const QByteArray temporaryFolder = qgetenv("TMPDIR");
-    qputenv("TMPDIR", temporaryFolder + "/missing");
+    qputenv("TMPDIR", "/proc"); // Unwritable even for the superuser.
     press(QKeySequence("Ctrl+Return"));
     expectMessage("could not store");
     qputenv("TMPDIR", temporaryFolder);

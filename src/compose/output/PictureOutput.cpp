@@ -41,7 +41,8 @@ std::optional<QString> writePicture(const QImage& picture, const QString& fileNa
         writer.setQuality(LossyQuality);
     if (!writer.write(picture))
         return file.error() == QFile::NoError ? writer.errorString() : file.errorString();
-    if (!file.commit())
+    // commit() does not notice when the last of the buffer cannot be written.
+    if (!file.flush() || !file.commit())
         return file.errorString();
     return std::nullopt;
 }
