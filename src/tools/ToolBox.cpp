@@ -170,7 +170,7 @@ void ToolBox::selectFallbackTool()
     const QScopedValueRollback choosing(m_choosing, true);
     if (ZoTool::current() == m_noTool.get() || !ZoTool::current()->isUsable())
         installPreferredBrush();
-    if (!ZoTool::current()->isUsable())
+    if (!ZoTool::current()->isUsable() || !ZoTool::current()->isInCurrentViewTab())
         m_noTool->installSlot();
 }
 

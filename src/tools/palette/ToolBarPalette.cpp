@@ -51,7 +51,8 @@ QAction* ToolBarPalette::addPaletteWidget(QWidget* widget, ViewTabs tabs, const 
 
 void ToolBarPalette::viewChanged(ViewTab tab)
 {
-    rememberCurrentTool();
+    if (m_currentTab)
+        m_remembered[*m_currentTab] = currentToolsActionIn(*m_currentTab);
     m_currentTab = tab;
 
     removeAllActions();
@@ -104,18 +105,13 @@ void ToolBarPalette::showHeading(PaletteEntry& entry)
     }
 }
 
-void ToolBarPalette::rememberCurrentTool()
+QAction* ToolBarPalette::currentToolsActionIn(ViewTab tab) const
 {
-    if (!m_currentTab)
-        return;
-
-    m_remembered.erase(*m_currentTab);
-    const ZoTool* tool = ZoTool::current();
-    if (!tool || tool == NoTool::instance())
-        return;
-    const auto entry = std::ranges::find(m_entries, tool, &PaletteEntry::tool);
-    if (entry != m_entries.end() && entry->viewTabs.testFlag(*m_currentTab))
-        m_remembered[*m_currentTab] = entry->action;
+    const auto entry = std::ranges::find_if(m_entries, [tab](const PaletteEntry& candidate) {
+        return candidate.tool && candidate.tool == ZoTool::current()
+            && candidate.tool != NoTool::instance() && candidate.viewTabs.testFlag(tab);
+    });
+    return entry != m_entries.end() ? entry->action : nullptr;
 }
 
 void ToolBarPalette::removeAllActions()
@@ -130,8 +126,11 @@ void ToolBarPalette::removeAllActions()
 
 QAction* ToolBarPalette::actionToTrigger(ViewTab tab) const
 {
-    if (const auto remembered = m_remembered.find(tab); remembered != m_remembered.end())
-        return remembered->second;
+    // A tool that was chosen from another tab brings its own tab up, and must not be replaced.
+    if (QAction* chosen = currentToolsActionIn(tab))
+        return chosen;
+    if (QAction* remembered = m_remembered.value(tab))
+        return remembered;
 
     const auto first = std::ranges::find_if(m_entries, [tab](const PaletteEntry& entry) {
         return entry.viewTabs.testFlag(tab) && entry.action->isEnabled();
@@ -142,5 +141,4 @@ QAction* ToolBarPalette::actionToTrigger(ViewTab tab) const
 void ToolBarPalette::actionDestroyed(const QObject* action)
 {
     std::erase_if(m_entries, [action](const auto& entry) { return entry.action == action; });
-    std::erase_if(m_remembered, [action](const auto& tab) { return tab.second == action; });
 }

@@ -2,9 +2,10 @@
 
 #include "support/ViewTab.h"
 
+#include <QMap>
+#include <QPointer>
 #include <QToolBar>
 
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -50,12 +51,12 @@ private:
     void registerEntry(PaletteEntry entry);
     void showEntry(PaletteEntry& entry);
     void showHeading(PaletteEntry& entry);
-    void rememberCurrentTool();
     void removeAllActions();
+    QAction* currentToolsActionIn(ViewTab tab) const;
     QAction* actionToTrigger(ViewTab tab) const;
     void actionDestroyed(const QObject* action);
 
     std::vector<PaletteEntry> m_entries;
     std::optional<ViewTab> m_currentTab;
-    std::map<ViewTab, QAction*> m_remembered;
+    QMap<ViewTab, QPointer<QAction>> m_remembered;
 };
