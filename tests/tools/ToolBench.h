@@ -33,7 +33,11 @@ protected:
     int statusAt(QPoint pixel) const { return m_bench->statusAt(pixel) & KxStatusClassMask; }
     int alphaAt(QPoint pixel) const { return m_bench->alphaAt(pixel); }
 
-    void open() { m_bench->open(discOnPlainGround({200, 160})); }
+    void open()
+    {
+        m_bench->beginOpening(discOnPlainGround({200, 160}));
+        settle();
+    }
 
     /// Leaves nothing but the settings and the preferences.
     void quit()
