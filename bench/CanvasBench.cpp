@@ -1,6 +1,5 @@
 #include "BenchPictures.h"
 #include "fixtures/WindowBench.h"
-#include "model/commands/KestrixThread.h"
 #include "ui/canvas/ZoZoomWidget.h"
 
 #include <QAction>
@@ -33,8 +32,7 @@ struct PhotoInWindow : WindowBench {
     void release() const
     {
         mouseUp(strokeLine().p2());
-        KestrixThread::instance()->waitUntilIdle();
-        QCoreApplication::processEvents();
+        settle();
     }
 };
 

@@ -8,11 +8,12 @@
 #include <QProxyStyle>
 #include <QWidget>
 
+#include <map>
 #include <utility>
 
 namespace {
 
-/// Fusion, with our own pictures in message boxes, none on dialog buttons, and disabled icons that
+/// Fusion, with our own pictures in dialogs, none on their buttons, and disabled icons that
 /// fade into a dark ground instead of turning pale on it.
 class QuietStyle : public QProxyStyle {
 public:
@@ -35,16 +36,25 @@ public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
                        const QWidget* widget) const override
     {
-        switch (icon) {
-        case SP_MessageBoxWarning:
-        case SP_MessageBoxCritical:
-            return QIcon(QStringLiteral(":/style/warning.png"));
-        case SP_MessageBoxInformation:
-        case SP_MessageBoxQuestion:
-            return QIcon(QStringLiteral(":/style/information.png"));
-        default:
-            return QProxyStyle::standardIcon(icon, option, widget);
-        }
+        static const std::map<StandardPixmap, const char*> ours = {
+            {SP_MessageBoxWarning, "warning"},
+            {SP_MessageBoxCritical, "warning"},
+            {SP_MessageBoxInformation, "information"},
+            {SP_MessageBoxQuestion, "information"},
+            {SP_ArrowBack, "back"},
+            {SP_ArrowForward, "forward"},
+            {SP_FileDialogToParent, "up"},
+            {SP_FileDialogNewFolder, "new_folder"},
+            {SP_FileDialogListView, "list"},
+            {SP_FileDialogDetailedView, "details"},
+            {SP_ComputerIcon, "computer"},
+            {SP_DriveHDIcon, "computer"},
+            {SP_DirIcon, "folder"},
+            {SP_DirHomeIcon, "folder"},
+            {SP_FileIcon, "file"}};
+        const auto found = ours.find(icon);
+        return found == ours.end() ? QProxyStyle::standardIcon(icon, option, widget)
+                                   : QIcon(QStringLiteral(":/style/%1.png").arg(found->second));
     }
 
     QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap,

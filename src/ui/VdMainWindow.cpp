@@ -126,7 +126,7 @@ void VdMainWindow::createBars()
     setMenuBar(menus);
     addToolBar(Qt::TopToolBarArea, createTopBar(*m_imageView, *m_tools, *m_actions, m_zoomControl));
     addToolBar(Qt::LeftToolBarArea, completePalette(*m_tools, *m_actions, backgrounds));
-    setStatusBar(new WindowStatusBar(canvas, m_tools->viewOptions()));
+    setStatusBar(new WindowStatusBar(m_imageView, m_tools->viewOptions()));
 }
 
 void VdMainWindow::connectZoom()

@@ -6,6 +6,8 @@
 #include "support/RunMode.h"
 #include "tools/ZoTool.h"
 #include "tools/options/ViewOptions.h"
+#include "ui/ImageView.h"
+#include "ui/canvas/VdWorkspace.h"
 #include "ui/canvas/ZoZoomWidget.h"
 
 #include <QAction>
@@ -13,7 +15,7 @@
 #include <QProgressBar>
 #include <QTextDocumentFragment>
 
-WindowStatusBar::WindowStatusBar(const ZoZoomWidget* canvas, ViewOptions* viewOptions)
+WindowStatusBar::WindowStatusBar(const ImageView* imageView, ViewOptions* viewOptions)
     : m_toolHint(new QLabel)
     , m_activity(new QLabel)
     , m_progress(new QProgressBar)
@@ -31,15 +33,17 @@ WindowStatusBar::WindowStatusBar(const ZoZoomWidget* canvas, ViewOptions* viewOp
     addPermanentWidget(m_progress);
     addPermanentWidget(viewOptions);
 
-    const auto showMeasures = [canvas, viewOptions, measures] {
+    const ZoZoomWidget* canvas = imageView->workspace()->canvas();
+    const auto showMeasures = [imageView, canvas, viewOptions, measures] {
         const CanvasGeometry& view = canvas->view();
         measures->setText(tr("%1 × %2 pixels at %3%")
                               .arg(view.pictureSize().width())
                               .arg(view.pictureSize().height())
                               .arg(qRound(view.zoom() * 100)));
-        viewOptions->setVisible(canvas->hasPicture());
+        viewOptions->setVisible(canvas->hasPicture() && imageView->isCurrentTabIn(ViewTab::Cutout));
     };
     connect(canvas, &ZoZoomWidget::viewChanged, measures, showMeasures);
+    connect(imageView, &ImageView::viewTabChanged, measures, showMeasures);
     showMeasures();
 
     connect(ZoModel::instance(), &ZoModel::toolChanged, this, &WindowStatusBar::showTool);

@@ -2,12 +2,12 @@
 
 #include <QStatusBar>
 
+class ImageView;
 class KestrixCommand;
 class QLabel;
 class QProgressBar;
 class ViewOptions;
 class ZoTool;
-class ZoZoomWidget;
 
 /// Says what the current tool is for, what the engine is doing and how far it has come, and how
 /// large the picture is and is shown. It also breaks the news when the engine dies.
@@ -15,7 +15,7 @@ class WindowStatusBar : public QStatusBar {
     Q_OBJECT
 
 public:
-    WindowStatusBar(const ZoZoomWidget* canvas, ViewOptions* viewOptions);
+    WindowStatusBar(const ImageView* imageView, ViewOptions* viewOptions);
 
 private:
     void followEngine();

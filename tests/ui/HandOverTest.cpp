@@ -114,6 +114,8 @@ TEST_F(HandOver, WorkWhoseItemWasDeletedInMidEditBecomesANewItem)
     placeTheDisc();
     edit(placedCutouts().first());
     eraseAt(Centre);
+    press(QKeySequence::Delete);
+    ASSERT_EQ(placedCutouts().size(), 1) << "the compose tab's keys reached into this one";
     clickTab(1);
     QCoreApplication::processEvents();
     press(QKeySequence::Delete);

@@ -1,5 +1,6 @@
 #include "WindowTest.h"
 
+#include "fixtures/TargetMaps.h"
 #include "model/ModelEdits.h"
 #include "support/AppPreferences.h"
 #include "support/ZoColor.h"
@@ -94,6 +95,28 @@ TEST_F(WindowControls, TheEditMenuOffersOnlyWhatCanAct)
     settle();
     EXPECT_TRUE(offered("Edit").contains("Clean"));
     EXPECT_TRUE(offered("Edit").contains("Auto-Fill"));
+}
+
+TEST_F(WindowControls, AProjectsPatchIsOutlinedAndOfferedUntilRevertAllRemovesIt)
+{
+    const auto outlineShows = [this] {
+        for (double x = 19; x < 21; x += 0.1) {
+            if (screenColourAt({x, 35}) != Ground)
+                return true;
+        }
+        return false;
+    };
+    open(photo());
+    ASSERT_TRUE(reloadWith(&model(), {rectPatch({20, 20, 40, 30})}));
+    settle();
+    press(Qt::Key_E);
+    EXPECT_TRUE(outlineShows());
+    EXPECT_TRUE(offered("Edit").contains("Patch"));
+
+    actions().revertAll->trigger();
+    settle();
+    EXPECT_FALSE(outlineShows());
+    EXPECT_FALSE(offered("Edit").contains("Patch"));
 }
 
 TEST_F(WindowControls, TheNavigatorBringsThePlaceThatIsClickedIntoView)
