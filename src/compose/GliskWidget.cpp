@@ -52,7 +52,7 @@ GliskWidget::GliskWidget(ComposeFrontEnd& frontEnd, QWidget* parent)
     setScene(m_scene.get());
     setAcceptDrops(true);
     setTransformationAnchor(NoAnchor);
-    setViewportUpdateMode(FullViewportUpdate);
+    setViewportUpdateMode(BoundingRectViewportUpdate);
     setBackgroundBrush(SurroundingColour);
     setFrameShape(NoFrame);
 
