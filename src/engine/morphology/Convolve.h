@@ -9,13 +9,12 @@
 
 namespace orvane::utility {
 
-/// A window one element thick.
+/// A window one element thick, which ends at the position that it stands for.
 struct LineKernel {
     enum class Direction { Down, Across };
 
     Direction direction;
-    int length;    ///< At least 1.
-    int ahead = 0; ///< How many of its elements lie beyond the position that it stands for.
+    int length; ///< At least 1.
 };
 
 struct MinOp {
@@ -31,14 +30,6 @@ struct MaxOp {
     T operator()(T a, T b) const
     {
         return std::max(a, b);
-    }
-};
-
-struct OrOp {
-    template <typename T>
-    T operator()(T a, T b) const
-    {
-        return a != 0 || b != 0;
     }
 };
 
@@ -111,11 +102,9 @@ template <typename T, typename Op>
 IndexRect convolveLineFast(const Plane<T>& out, const Plane<T>& in, const LineKernel& kernel, Op op)
 {
     const bool down = kernel.direction == LineKernel::Direction::Down;
-    const int behind = kernel.length - 1 - kernel.ahead;
     const IndexRect& all = in.rect();
-    const IndexRect valid = addRects(all,
-                                     down ? IndexRect{behind, 0, -kernel.ahead, 0}
-                                          : IndexRect{0, behind, 0, -kernel.ahead});
+    IndexRect valid = all;
+    (down ? valid.row0 : valid.col0) += kernel.length - 1;
     if (valid.isEmpty())
         return valid;
 
@@ -138,11 +127,11 @@ IndexRect convolveLineFast(const Plane<T>& out, const Plane<T>& in, const LineKe
 
 /// The same in place, over a square window. What lies outside the answered rectangle is spoilt.
 template <typename T, typename Op>
-IndexRect convolveSquare(const Plane<T>& plane, int side, int ahead, Op op)
+IndexRect convolveSquare(const Plane<T>& plane, int side, Op op)
 {
     using enum LineKernel::Direction;
-    const IndexRect rows = convolveLineFast(plane, plane, {Down, side, ahead}, op);
-    return convolveLineFast(plane, plane.view(rows), {Across, side, ahead}, op);
+    const IndexRect rows = convolveLineFast(plane, plane, {Down, side}, op);
+    return convolveLineFast(plane, plane.view(rows), {Across, side}, op);
 }
 
 } // namespace orvane::utility

@@ -177,7 +177,7 @@ public:
                 const int straight = std::max(std::abs(r - row), std::abs(c - col)) - diagonal;
                 least = std::min(least, widths(r, c) + 99 * diagonal + 70 * straight);
             });
-            map(row, col) = static_cast<std::uint8_t>(least / 145.54F + 0.5F);
+            map(row, col) = static_cast<std::uint8_t>(std::floor(least / 145.54F + 0.5F));
         });
         return map;
     }

@@ -39,30 +39,27 @@ TEST(Convolve, LinesEqualBruteForceInPlace)
 {
     const Plane<int> input = randomPlane<int>({5, -3, 14, 140}, 999);
     for (const int length : {1, 2, 3, 4, 10, 11, 144, 145}) {
-        for (const int ahead : {0, length / 2, length - 1}) {
-            SCOPED_TRACE(testing::Message() << "length " << length << ", ahead " << ahead);
-            const int first = ahead + 1 - length;
+        SCOPED_TRACE(testing::Message() << "length " << length);
+        const int first = 1 - length;
 
-            // A sum shows an element that is counted twice, which a maximum would hide.
-            const Plane<int> down = input.copy();
-            expectWindows(down, convolveLineFast(down, down, {Down, length, ahead}, std::plus()),
-                          input, {first, 0, ahead, 0}, std::plus(), 0);
+        // A sum shows an element that is counted twice, which a maximum would hide.
+        const Plane<int> down = input.copy();
+        expectWindows(down, convolveLineFast(down, down, {Down, length}, std::plus()), input,
+                      {first, 0, 0, 0}, std::plus(), 0);
 
-            const Plane<int> across = input.copy();
-            expectWindows(across,
-                          convolveLineFast(across, across, {Across, length, ahead}, std::plus()),
-                          input, {0, first, 0, ahead}, std::plus(), 0);
+        const Plane<int> across = input.copy();
+        expectWindows(across, convolveLineFast(across, across, {Across, length}, std::plus()),
+                      input, {0, first, 0, 0}, std::plus(), 0);
 
-            const Plane<int> square = input.copy();
-            expectWindows(square, convolveSquare(square, length, ahead, MinOp()), input,
-                          {first, first, ahead, ahead}, MinOp(), 1000);
-        }
+        const Plane<int> square = input.copy();
+        expectWindows(square, convolveSquare(square, length, MinOp()), input, {first, first, 0, 0},
+                      MinOp(), 1000);
     }
 }
 
 TEST(Convolve, WritesOnlyWhereTheWindowFits)
 {
     const Plane<int> out = planeOfDigits({"7777"});
-    convolveLineFast(out, planeOfDigits({"0500"}), {Across, 2}, OrOp());
-    EXPECT_EQ(rowsOf(out)[0], (std::vector{7, 1, 1, 0}));
+    convolveLineFast(out, planeOfDigits({"0500"}), {Across, 2}, MaxOp());
+    EXPECT_EQ(rowsOf(out)[0], (std::vector{7, 5, 5, 0}));
 }

@@ -87,7 +87,7 @@ EdgeImage makeEdgeImage(const Plane<BlockEvidence>& blocks, const IndexRect& ima
     const auto fillStrip = [&](const IndexRect& strip, SubProgress) {
         const IndexRect around = addRects(strip, {-1, -1, 0, 0});
         const Plane<EdgePixel> levels = quantiseEvidence(blocks, around, range.low, edges.scale);
-        orvane::utility::convolveSquare(levels, 2, 0, WidestSpread());
+        orvane::utility::convolveSquare(levels, 2, WidestSpread());
         edges.pixels.copyFrom(levels.view(strip));
     };
     WorkerPool::runStrips(inner, StripHeight, fillStrip, progress.child(1));

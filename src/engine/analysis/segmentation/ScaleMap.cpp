@@ -113,7 +113,8 @@ BytePlane quantiseScale(const WidthPlane& widths)
     for (int row = rect.row0; row <= rect.row1; ++row) {
         const std::uint16_t* line = &widths(row, rect.col0);
         std::transform(line, line + rect.cols(), &pixels(row, rect.col0), [](std::uint16_t width) {
-            return static_cast<std::uint8_t>(width / UnitsPerPixel + 0.5F);
+            const float halfUp = width / UnitsPerPixel + 0.5F;
+            return static_cast<std::uint8_t>(halfUp);
         });
     }
     return pixels;
