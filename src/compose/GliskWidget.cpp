@@ -133,6 +133,7 @@ void GliskWidget::reportZoom()
 
 void GliskWidget::setZoomProportion(qreal proportion, const QPointF& centre)
 {
+    m_fitUnseen = false;
     setZoom(zoomRange().zoomAt(proportion));
     if (!centre.isNull())
         centerOn(centre);
@@ -141,7 +142,7 @@ void GliskWidget::setZoomProportion(qreal proportion, const QPointF& centre)
 
 void GliskWidget::fitImageOnScreenSlot()
 {
-    m_fitWhenShown = !isVisible();
+    m_fitUnseen = m_fitUnseen || !isVisible();
 
     const QRectF items = m_scene->visibleItemsRect();
     setSceneRect(items);
@@ -152,6 +153,7 @@ void GliskWidget::fitImageOnScreenSlot()
 
 void GliskWidget::zoomTo100PercentSlot()
 {
+    m_fitUnseen = false;
     setZoom(1);
     setSceneRect(m_scene->visibleItemsRect());
     reportZoom();
@@ -170,11 +172,17 @@ void GliskWidget::updateSceneRect()
     reportZoom();
 }
 
-void GliskWidget::showEvent(QShowEvent* event)
+void GliskWidget::resizeEvent(QResizeEvent* event)
 {
-    QGraphicsView::showEvent(event);
-    if (m_fitWhenShown)
+    QGraphicsView::resizeEvent(event);
+    if (m_fitUnseen)
         fitImageOnScreenSlot();
+}
+
+void GliskWidget::paintEvent(QPaintEvent* event)
+{
+    m_fitUnseen = false;
+    QGraphicsView::paintEvent(event);
 }
 
 void GliskWidget::mousePressEvent(QMouseEvent* event)

@@ -44,7 +44,8 @@ signals:
     void zoomProportion(qreal proportion);
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -66,6 +67,7 @@ private:
     /// The zoom before the slider took over. Its range keeps reaching down to it, so that the
     /// slider's positions do not change their meaning while it moves.
     qreal m_zoomBeforeSliding = 1;
-    /// A hidden view has not been laid out, so a fit is repeated when it appears.
-    bool m_fitWhenShown = false;
+    /// A fit made while the view is hidden is repeated at each new size until it has been seen: the
+    /// window only settles the view's size as it shows it.
+    bool m_fitUnseen = false;
 };

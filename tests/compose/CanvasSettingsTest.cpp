@@ -4,6 +4,8 @@
 #include "compose/Studio.h"
 #include "compose/commands/CompositionCommands.h"
 #include "fixtures/DialogAnswers.h"
+#include "fixtures/Files.h"
+#include "fixtures/WindowBench.h"
 
 #include <QColorDialog>
 #include <QLabel>
@@ -18,10 +20,10 @@ namespace {
 
 /// The dialog as the Canvas Settings action opens it.
 struct OpenDialog {
-    explicit OpenDialog(Studio& studio)
+    explicit OpenDialog(const QWidget& window)
     {
         CanvasSettingsCommand().execute();
-        dialog = studio.findChild<CanvasSettings*>();
+        dialog = window.findChild<CanvasSettings*>();
     }
 
     void click(const char* button) const
@@ -99,6 +101,22 @@ TEST(CanvasSettings, OpensOnTheCanvasAndChangesItOnlyOnOk)
         EXPECT_FALSE(settings.dialog->isVisible());
     }
     EXPECT_EQ(finalPicture().size(), QSize(1100, 550));
+}
+
+TEST(CanvasSettings, APictureSetsTheSizeAndAnUnreadableFileLeavesIt)
+{
+    const WindowBench bench;
+    const QString picture = scratchPath("backdrop@2x.png");
+    ASSERT_TRUE(redLeftOfBlue().save(picture));
+    DialogAnswers dialogs;
+    dialogs.chooseFile(picture).chooseFile(writeFile(scratchPath("broken.png"), "no picture"));
+
+    const OpenDialog settings(bench.window());
+    settings.click("setImagePushButton");
+    settings.click("setImagePushButton");
+    settings.press(Qt::Key_Return);
+
+    EXPECT_EQ(finalPicture(), redLeftOfBlue().toImage());
 }
 
 TEST(CanvasSettings, RotatingTurnsTheCanvasAndItsStretchedPicture)

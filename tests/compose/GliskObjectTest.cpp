@@ -9,6 +9,7 @@
 #include "compose/items/CutoutItem.h"
 #include "compose/items/SpeechBubbleItem.h"
 #include "compose/output/FinalImagePreviewDialog.h"
+#include "compose/output/PictureOutput.h"
 #include "document/SavedCutoutState.h"
 #include "fixtures/DialogAnswers.h"
 #include "fixtures/Files.h"
@@ -17,9 +18,8 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
-#include <QScreen>
-#include <gmock/gmock.h>
 
 namespace {
 
@@ -33,7 +33,8 @@ QImage emptyComposition()
     return plainPicture({400, 300}, Qt::white).toImage();
 }
 
-void printTo(const QString& file)
+/// Answers the warnings that were shown.
+QStringList printTo(const QString& file)
 {
     DialogAnswers dialogs;
     dialogs.answer<QPrintDialog>([file](QPrintDialog& dialog) {
@@ -42,6 +43,8 @@ void printTo(const QString& file)
         dialog.done(QDialog::Accepted);
     });
     composition().printSlot();
+    EXPECT_FALSE(QApplication::overrideCursor());
+    return dialogs.takeMessages();
 }
 
 TEST(Export, ANewCompositionIsPlainWhiteInTheFormatOfTheSuffix)
@@ -77,6 +80,27 @@ TEST(Export, IsTheSameAtAnyZoomAndWhateverIsSelectedOrBeingEdited)
     studio.view->grab();
     EXPECT_EQ(finalPicture(), whileEditing);
     EXPECT_NE(whileEditing, emptyComposition());
+}
+
+// A screen's scale is fixed when the application starts, so the test runs itself again.
+TEST(Export, IsTheSameOnAnyScreen)
+{
+    Studio studio;
+    studio.addCutout(plainPicture({900, 700}, Qt::red))->rotateTo({0, 0}, {});
+    studio.addBubble();
+    const QString ownFile = qEnvironmentVariable("EXPORT_TO", scratchPath("here.png"));
+    ASSERT_TRUE(composition().saveFinalImage(ownFile));
+    if (qEnvironmentVariableIsSet("EXPORT_TO"))
+        return;
+
+    for (const char* screen : {"QT_SCALE_FACTOR=2", "QT_FONT_DPI=120"}) {
+        const QString file = scratchPath("there.png");
+        ASSERT_EQ(QProcess::execute("env",
+                                    {screen, "EXPORT_TO=" + file, qApp->applicationFilePath(),
+                                     "--gtest_filter=Export.IsTheSameOnAnyScreen"}),
+                  0);
+        EXPECT_TRUE(contentOf(file) == contentOf(ownFile)) << screen;
+    }
 }
 
 TEST(Export, AFailureSaysWhyAndLeavesTheOldFileAndTheModifiedMark)
@@ -158,27 +182,28 @@ TEST(NewComposition, StartsWithTheCutoutThatTheUserChoseToKeep)
 TEST(Printing, PutsThePictureOnOnePage)
 {
     Studio studio;
-    printTo(scratchPath("page.pdf"));
+    EXPECT_TRUE(printTo(scratchPath("page.pdf")).isEmpty());
 
     const QString page = QString::fromLatin1(contentOf(scratchPath("page.pdf")));
     EXPECT_TRUE(page.contains(QRegularExpression(R"(/Width 400\s+/Height 300)")));
     EXPECT_TRUE(page.contains("/Count 1"));
-    EXPECT_FALSE(QApplication::overrideCursor());
+}
+
+TEST(Printing, CentresThePictureAndOnlyEverShrinksIt)
+{
+    const QRect page(0, 0, 801, 1001);
+    EXPECT_EQ(placeOnPage({400, 300}, page), QRectF(200, 350, 400, 300));
+    EXPECT_EQ(placeOnPage({400, 2002}, page), QRectF(300, -0.5, 200, 1001));
 }
 
 TEST(Printing, WarnsWhenThePrinterCannotBeOpenedButNotWhenCancelled)
 {
     Studio studio;
-    DialogAnswers dialogs;
-    composition().printSlot();
-    EXPECT_TRUE(dialogs.takeMessages().isEmpty());
+    EXPECT_EQ(printTo(scratchPath("missing/page.pdf")).size(), 1);
 
-    dialogs.answer<QPrintDialog>([](QPrintDialog& dialog) {
-        dialog.printer()->setOutputFileName(scratchPath("missing/page.pdf"));
-        dialog.done(QDialog::Accepted);
-    });
+    DialogAnswers cancels;
     composition().printSlot();
-    EXPECT_EQ(dialogs.takeMessages().size(), 1);
+    EXPECT_TRUE(cancels.takeMessages().isEmpty());
     EXPECT_FALSE(QApplication::overrideCursor());
 }
 

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int LossyQuality = 90;
 
+} // namespace
+
 QRectF placeOnPage(QSizeF picture, const QRect& page)
 {
     if (picture.width() > page.width() || picture.height() > page.height())
@@ -20,8 +22,6 @@ QRectF placeOnPage(QSizeF picture, const QRect& page)
     place.moveCenter(page.center());
     return place;
 }
-
-} // namespace
 
 std::optional<QString> writePicture(const QImage& picture, const QString& fileName)
 {

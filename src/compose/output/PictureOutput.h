@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <QRectF>
 #include <QString>
 
 #include <optional>
@@ -13,6 +14,8 @@ class QPrinter;
 /// left as it was and the answer is the reason, in words for the user.
 [[nodiscard]] std::optional<QString> writePicture(const QImage& picture, const QString& fileName);
 
-/// Prints one page with the picture in the middle, one pixel to a printer dot unless it has to be
-/// shrunk to fit. False if the printer cannot be opened or fails.
+/// The middle of the page, one pixel to a printer dot unless the picture has to shrink to fit.
+QRectF placeOnPage(QSizeF picture, const QRect& page);
+
+/// Prints the picture on one page. False if the printer cannot be opened or fails.
 [[nodiscard]] bool printPicture(const QImage& picture, QPrinter& printer);

@@ -5,6 +5,7 @@
 #include "compose/panels/PropertyChoosers.h"
 
 #include <QBoxLayout>
+#include <QPainter>
 
 namespace {
 
@@ -48,6 +49,15 @@ void ItemPanel::setItem(GliskItem* item)
 {
     for (PropertyChooser* chooser : std::as_const(m_choosers))
         chooser->setItem(item);
+}
+
+void NoItemPanel::paintEvent(QPaintEvent* /*event*/)
+{
+    constexpr QMargins Margins(20, 20, 20, 20);
+    QPainter painter(this);
+    painter.setPen(palette().placeholderText().color());
+    painter.drawText(rect() - Margins, int(Qt::AlignHCenter) | Qt::TextWordWrap,
+                     tr("Click a cut-out, a text or a speech bubble to change it."));
 }
 
 ImageItemPanel::ImageItemPanel()

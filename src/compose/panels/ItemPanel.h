@@ -26,6 +26,9 @@ private:
 /// Shown while nothing is selected.
 class NoItemPanel : public ItemPanel {
     Q_OBJECT
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class ImageItemPanel : public ItemPanel {

@@ -34,6 +34,7 @@ ZoomViewOptionsWidget::ZoomViewOptionsWidget(QWidget* parent)
     , m_slider(new QSlider(Qt::Horizontal))
 {
     setAttribute(Qt::WA_StyledBackground);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
 
     QToolButton* actualPixels =
         newButton(QStringLiteral(":/images/fun/navigation16pix/actual_size.png"), tr("1:1"),
