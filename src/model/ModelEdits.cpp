@@ -11,6 +11,7 @@
 #include "model/regions/ArrowTargets.h"
 #include "model/regions/ForcedEdge.h"
 #include "model/regions/ZoRegion.h"
+#include "model/status/ZoStatusArray.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ void ModelEdits::redo()
 void ModelEdits::revert()
 {
     m_model.revertImage();
+    m_model.statusArray().dropPendingImage();
     select(m_model, nullptr, AnyMark, KxStatusKeep);
 }
 

@@ -70,8 +70,6 @@ void ZoSession::request()
 
     submitCommand(std::make_unique<KxCmdNewStatusImage>(&m_model));
     submitCommand(std::make_unique<KxCmdBeginSession>(&m_model, m_preservation));
-    for (ArrowTarget* target : m_model.targets().all())
-        target->beginSession();
     emit requested();
 }
 
@@ -85,6 +83,11 @@ void ZoSession::sessionBegun(const EdgeFindingParams& defaults, SettingsPreserva
     options.forEach(&ZoValueB::store);
 
     m_state = State::Begun;
+
+    // Only now, behind the reset to keep and a project's statuses: the first would skip flagged
+    // pixels, and the second would wipe the flags.
+    for (ArrowTarget* target : m_model.targets().all())
+        target->beginSession();
     emit m_model.sessionHasBegun();
 }
 

@@ -189,14 +189,23 @@ TEST_F(Masking, AutoFillGivesUndecidedPixelsTheNamedClass)
     for (const auto& [mark, fill, filled] : fills) {
         open();
         model->edits().clearMaskInActiveRegionSlot();
-        stroke({{8, 8}}, mark, KxFloodConnected);
-        ASSERT_EQ(statusAt(Subject), KxStatusUndecided);
-
+        submitStroke({{8, 8}}, mark, KxFloodConnected);
         (model->edits().*fill)();
+        whenStarted("Creating Cut-out...",
+                    [this] { EXPECT_FALSE(model->statusArray().hasAnyOf(KxStatusUndecided)); });
         waitUntilIdle();
         EXPECT_EQ(statusAt(Subject), filled);
         EXPECT_EQ(statusAt(Ground), mark);
     }
+}
+
+TEST_F(Masking, StatusesThatACutoutFillsInAreTakenUp)
+{
+    open();
+    model->edits().clearMaskInActiveRegionSlot();
+    eraseGround();
+    EXPECT_EQ(statusAt(Subject), KxStatusKeep);
+    EXPECT_TRUE(model->autoCut().isCutoutCurrent());
 }
 
 TEST_F(Masking, NewerRequestReplacesThePendingCutout)

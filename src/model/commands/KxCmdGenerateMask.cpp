@@ -117,6 +117,11 @@ void KxCmdGenerateMask::execute()
 void KxCmdGenerateMask::finished()
 {
     raiseIfFaulted();
+
+    // With marks of one class only, the engine first fills the undecided pixels with the other.
+    if (m_session && m_session->changed.width > 0)
+        model()->statusArray().takeSnapshot();
+
     if (result() != KxOk) {
         // The engine has left the output as it was, so there is nothing new to copy.
         model()->signalDirtyImageSlot();

@@ -96,10 +96,15 @@ QImage ZoStatusArray::liveImage() const
 
 void ZoStatusArray::rescan()
 {
+    takeSnapshot();
+    emit statusChanged();
+}
+
+void ZoStatusArray::takeSnapshot()
+{
     m_snapshotImage = liveImage().copy();
     m_snapshotImage.setColorTable(colourTable());
     setStatusesPresent(statusesIn(m_snapshotImage));
-    emit statusChanged();
 }
 
 void ZoStatusArray::setStatusesPresent(KxPixelStatus statuses)

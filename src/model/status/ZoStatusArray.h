@@ -61,6 +61,9 @@ public:
 
     void rescan();
 
+    /// rescan() without statusChanged(), and so without asking for a cut-out.
+    void takeSnapshot();
+
     /// Spares the next cut-out a patch that has not changed since its preview.
     void markUnchangedRegion(ZoRegion* region);
 
