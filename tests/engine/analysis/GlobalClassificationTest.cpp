@@ -85,8 +85,9 @@ Plane<FeaturePixel> colourClouds()
         FeaturePixel pixel;
         for (int channel = 0; channel < 6; ++channel) {
             const int spread = channel < 3 || row < 20 ? 5 : 1;
-            const int offset = static_cast<int>(random() % spread - random() % spread);
-            pixel[channel] = std::clamp(centre + offset, 0, 255);
+            const auto up = static_cast<int>(random() % spread);
+            const auto down = static_cast<int>(random() % spread);
+            pixel[channel] = std::clamp(centre + up - down, 0, 255);
         }
         return pixel;
     });

@@ -62,7 +62,8 @@ TEST(BoundaryTracer, WalksEveryCrackOnceWithItsLabelsOnTheirSides)
         std::map<std::pair<int, int>, int> walked;
         collectBoundaries<int>(labels, -1, [&](const Boundary<int>& boundary) {
             for (std::size_t i = 1; i < boundary.corners.size(); ++i) {
-                const auto [row, col] = boundary.corners[i - 1];
+                const int row = boundary.corners[i - 1].row;
+                const int col = boundary.corners[i - 1].col;
                 const int down = boundary.corners[i].row - row;
                 const int across = boundary.corners[i].col - col;
                 ASSERT_EQ(std::abs(down) + std::abs(across), 1);
