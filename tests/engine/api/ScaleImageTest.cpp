@@ -49,8 +49,8 @@ TEST(ScaleImage, TakesTheMedianOfEachRoundBlockAtOddAndTinySizes)
             ASSERT_EQ(scale(dst, src), KxOk);
 
             const auto expected = ArgbRaster::drawn(dst.width, dst.height, [&](int x, int y) {
-                return medianOfBlock(src, std::min(x * divisor, width - divisor),
-                                     std::min(y * divisor, height - divisor), divisor);
+                return medianOfBlock(src, std::min(x * divisor, src.width - divisor),
+                                     std::min(y * divisor, src.height - divisor), divisor);
             });
             EXPECT_EQ(dst.pixels, expected.pixels) << width << " x " << height << " / " << divisor;
         }
