@@ -5,6 +5,7 @@
 #include "support/Desktop.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QScopedValueRollback>
@@ -100,15 +101,23 @@ void ImageReceiver::imageReceivedSlot(const NamedImage& candidate)
 
 void ImageReceiver::start()
 {
-    if (m_downloads > 0) {
-        const QString label = m_best.isNull() ? tr("Loading images from the internet")
-                                              : tr("Searching for larger image");
-        m_progressDialog = std::make_unique<QProgressDialog>(label, tr("Cancel"), 0, m_downloads);
-        m_progressDialog->setAttribute(Qt::WA_QuitOnClose, false);
-        connect(m_progressDialog.get(), &QProgressDialog::canceled, this,
-                &ImageReceiver::cancelSlot);
-    }
+    if (m_downloads > 0)
+        createProgressDialog();
     possiblyFinished();
+}
+
+void ImageReceiver::createProgressDialog()
+{
+    const QString label =
+        m_best.isNull() ? tr("Loading images from the internet") : tr("Searching for larger image");
+    m_progressDialog = std::make_unique<QProgressDialog>(label, tr("Cancel"), 0, m_downloads);
+    connect(m_progressDialog.get(), &QProgressDialog::canceled, this, &ImageReceiver::cancelSlot);
+
+    // A download must not keep the program from quitting. Quitting closes the dialog, which would
+    // otherwise pass for Cancel and bring up a message.
+    m_progressDialog->setAttribute(Qt::WA_QuitOnClose, false);
+    connect(qGuiApp, &QGuiApplication::lastWindowClosed, this,
+            [this] { m_progressDialog->disconnect(this); });
 }
 
 void ImageReceiver::cancelSlot()

@@ -45,6 +45,7 @@ private:
     void addUrl(const QUrl& url, int linkDepth = 0);
     void download(const QUrl& url);
     void imageReceivedSlot(const NamedImage& candidate);
+    void createProgressDialog();
     void possiblyFinished();
     void deliverOrWarn();
 

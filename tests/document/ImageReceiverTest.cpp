@@ -186,6 +186,20 @@ TEST_F(ImageReceiverTest, ADownloadThatEndsWhileAQuestionIsOpenDeliversNothingMo
     EXPECT_EQ(outcome(), QStringList{"3"});
 }
 
+TEST_F(ImageReceiverTest, ClosingTheProgressDialogCancelsUnlessTheProgramIsQuitting)
+{
+    for (const bool quitting : {false, true}) {
+        start(server.url("/never").toString());
+        if (quitting)
+            emit qGuiApp->lastWindowClosed();
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            window->show();
+            window->close();
+        }
+        EXPECT_EQ(person.takeMessages(), quitting ? QStringList() : Warning);
+    }
+}
+
 TEST(NetworkImageGetter, GivesUpOnAServerThatNeverAnswers)
 {
     const LoopbackServer server;
