@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/HugePages.h"
 #include "engine/base/IndexRect.h"
 
 #include <blitz/array.h>
@@ -22,8 +23,10 @@ public:
     /// Leaves the elements uninitialised.
     explicit Plane(const IndexRect& rect)
     {
-        if (!rect.isEmpty())
-            adopt(Array(rect.rows(), rect.cols()), rect);
+        if (rect.isEmpty())
+            return;
+        adopt(Array(rect.rows(), rect.cols()), rect);
+        preferHugePages(m_array.data(), rect.area() * sizeof(T));
     }
 
     Plane(const IndexRect& rect, const T& value)
