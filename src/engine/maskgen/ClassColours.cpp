@@ -10,6 +10,8 @@
 namespace classification {
 namespace {
 
+using orvane::matting::isPending;
+
 struct ChamferStep {
     int rows;
     int cols;
@@ -76,62 +78,85 @@ void spreadNearestColours(const Plane<Colour8>& colours, const BytePlane& status
     chamferSweep<-1>(distances, colours, progress.child(1));
 }
 
-/// A pixel to smooth. A neighbour that it may not use is replaced by black.
-struct BandPixel {
-    Colour8* colour;
-    std::array<const Colour8*, 4> neighbours;
-    int twelfthsEach; ///< Twelve over the number of real neighbours.
+/// Smooths the pending pixels that are not of the class. Those that are stay as they are, and all
+/// others are left out.
+class Membrane {
+public:
+    Membrane(const Plane<Colour8>& colours, const BytePlane& status, std::uint8_t classBit)
+        : m_colours(colours)
+        , m_values(growRect(status.rect(), 1), Value{})
+    {
+        const IndexRect area = status.rect();
+        m_band.reserve(area.area());
+        const auto takesPart = [&](int row, int col) {
+            return area.contains(row, col)
+                && (isPending(status(row, col)) || (status(row, col) & classBit) != 0);
+        };
+        forEachDiagonally(area, [&](int row, int col) {
+            if (!takesPart(row, col))
+                return;
+            const Colour8& colour = colours(row, col);
+            m_values(row, col) = Value{colour[0], colour[1], colour[2], 0};
+            if ((status(row, col) & classBit) != 0)
+                return;
+
+            const int neighbours = takesPart(row - 1, col) + takesPart(row + 1, col)
+                + takesPart(row, col - 1) + takesPart(row, col + 1);
+            if (neighbours == 0)
+                return;
+            const auto twelfths = static_cast<std::int16_t>(12 / neighbours);
+            m_band.push_back({{row, col}, Value{twelfths, twelfths, twelfths, 0}});
+        });
+    }
+
+    /// Over-relaxation: each pixel goes one and a half times the way to its neighbours' mean.
+    void relax()
+    {
+        const std::ptrdiff_t stride = m_values.stride();
+        for (const auto [point, twelfths] : m_band) {
+            Value* value = &m_values(point);
+            const Value sum = value[-stride] + value[-1] + value[1] + value[stride];
+            const Value relaxed = (sum * twelfths - 4 * *value + 4) >> 3;
+            const Value positive = relaxed > 0 ? relaxed : 0;
+            *value = positive < 255 ? positive : 255;
+        }
+    }
+
+    void writeBack() const
+    {
+        for (const BandPixel& pixel : m_band) {
+            const Value value = m_values(pixel.point);
+            for (std::size_t channel = 0; channel < 3; ++channel)
+                m_colours(pixel.point)[channel] = static_cast<std::uint8_t>(value[channel]);
+        }
+    }
+
+private:
+    using Value = std::int16_t __attribute__((vector_size(8)));
+
+    struct BandPixel {
+        IndexPoint point;
+        Value twelfths; ///< Each neighbour's share of their mean.
+    };
+
+    /// Like raster order, this visits a pixel after those above and to the left of it and before
+    /// the other two, so the result is the same; but no pixel has to wait for the previous one.
+    template <typename Visit>
+    static void forEachDiagonally(const IndexRect& area, const Visit& visit)
+    {
+        constexpr int StripHeight = 8;
+        for (int top = area.row0; top <= area.row1; top += StripHeight) {
+            for (int front = area.col0; front < area.col1 + StripHeight; ++front) {
+                for (int step = 0; step < StripHeight; ++step)
+                    visit(top + step, front - step);
+            }
+        }
+    }
+
+    Plane<Colour8> m_colours;
+    Plane<Value> m_values; ///< Zero where a pixel is left out, and all around.
+    std::vector<BandPixel> m_band;
 };
-
-std::vector<BandPixel> findBandPixels(const Plane<Colour8>& colours, const BytePlane& status,
-                                      std::uint8_t classBit)
-{
-    static constexpr Colour8 Black{};
-    using orvane::matting::isPending;
-
-    const IndexRect area = status.rect();
-    std::vector<BandPixel> band;
-    for (int row = area.row0; row <= area.row1; ++row) {
-        const std::uint8_t* statuses = status.row(row);
-        for (int col = area.col0; col <= area.col1; ++col) {
-            if (!isPending(statuses[col]) || (statuses[col] & classBit) != 0)
-                continue;
-
-            BandPixel pixel{&colours(row, col), {&Black, &Black, &Black, &Black}, 0};
-            int count = 0;
-            for (const IndexPoint point :
-                 {IndexPoint{row - 1, col}, {row + 1, col}, {row, col - 1}, {row, col + 1}}) {
-                if (area.contains(point.row, point.col)
-                    && (isPending(status(point)) || (status(point) & classBit) != 0))
-                    pixel.neighbours[count++] = &colours(point);
-            }
-            if (count > 0) {
-                pixel.twelfthsEach = 12 / count;
-                band.push_back(pixel);
-            }
-        }
-    }
-    return band;
-}
-
-/// Successive over-relaxation: one and a half times the way to the neighbours' mean, rounded.
-void relaxBandColours(const std::vector<BandPixel>& band, int sweeps, SubProgress progress)
-{
-    for (int sweep = 0; sweep < sweeps; ++sweep) {
-        for (const BandPixel& pixel : band) {
-            Colour8 colour = *pixel.colour;
-            for (std::size_t channel = 0; channel < 3; ++channel) {
-                int sum = 0;
-                for (const Colour8* neighbour : pixel.neighbours)
-                    sum += (*neighbour)[channel];
-                const int eighths = sum * pixel.twelfthsEach - 4 * colour[channel] + 4;
-                colour[channel] = static_cast<std::uint8_t>(std::clamp(eighths >> 3, 0, 255));
-            }
-            *pixel.colour = colour;
-        }
-        progress.report(static_cast<float>(sweep + 1) / static_cast<float>(sweeps));
-    }
-}
 
 } // namespace
 
@@ -140,8 +165,15 @@ Plane<Colour8> extendClassColours(const Plane<Colour8>& picture, const BytePlane
 {
     const Plane<Colour8> colours = picture.view(status.rect()).copy();
     spreadNearestColours(colours, status, classBit, progress.child(0.5F));
-    relaxBandColours(findBandPixels(colours, status, classBit),
-                     static_cast<int>(99 * clampToUnit(strength)) + 1, progress.child(1));
+
+    Membrane membrane(colours, status, classBit);
+    const int sweeps = static_cast<int>(99 * clampToUnit(strength)) + 1;
+    SubProgress relaxation = progress.child(1);
+    for (int sweep = 1; sweep <= sweeps; ++sweep) {
+        membrane.relax();
+        relaxation.report(static_cast<float>(sweep) / static_cast<float>(sweeps));
+    }
+    membrane.writeBack();
     return colours;
 }
 

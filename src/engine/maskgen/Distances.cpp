@@ -64,7 +64,7 @@ private:
     using Offsets = std::array<std::ptrdiff_t, 4>;
 
     struct Reached {
-        std::ptrdiff_t index;
+        std::uint32_t index;
         float distance;
     };
 
@@ -118,7 +118,7 @@ private:
     {
         m_firstCell[index] = Closed;
         m_firstDistance[index] = distance;
-        m_reached.push_back({index, distance});
+        m_reached.push_back({static_cast<std::uint32_t>(index), distance});
     }
 
     IndexRect m_area;

@@ -154,6 +154,19 @@ TYPED_TEST(GenerateMaskAtDepth, WritesEveryOpaquePixelOfTheRectangleThatIsNotDon
     }
 }
 
+TEST(GenerateMask, AtWorkingResolutionTheColoursComeFromTheSourceAtItsFullDepth)
+{
+    // At 8 bits the two sides are the same grey.
+    const Marked engine(12, 31, KxStatusDelete, ArgbRaster(Width, Height, 0xFF808080));
+    CutOut16 cut(engine.picture);
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x)
+            cut.source.at(x, y)[1] += static_cast<std::uint16_t>(120 * furShare(x));
+    }
+    ASSERT_EQ(cut.generate(engine), KxOk);
+    EXPECT_NEAR(cut.alphaAt(22, 9), furShare(22) * cut.Max, 100);
+}
+
 TEST(GenerateMask, EachPixelIsBlendedAsItsRegionAsks)
 {
     const Marked engine;
@@ -356,13 +369,13 @@ TEST(GenerateMask, ABadRequestChangesNothingButTheDoneMarks)
 /// A request that takes every road: a temporary fill, all three passes and a forced edge.
 CutOut8 everyKindOfWork(const EngineSession& engine)
 {
-    static constexpr float Line[] = {18, 2, 21, 9};
+    static constexpr float Line[] = {18, 0, 21, 3};
     CutOut8 cut(engine.picture);
-    cut.rect = {12, 1, 16, 10};
+    cut.rect = {16, 0, 8, 4};
     cut.blendWidth = 2;
     cut.edges = {{Line, 2, 1}};
-    cut.regions = {blendRegion(wholeOf({0, 1, Width, 3}), KxBlendChoices),
-                   blendRegion(wholeOf({0, 4, Width, 3}), KxBlendMembrane)};
+    cut.regions = {blendRegion(wholeOf({0, 0, Width, 2}), KxBlendChoices),
+                   blendRegion(wholeOf({0, 2, Width, 1}), KxBlendMembrane)};
     return cut;
 }
 
