@@ -41,8 +41,8 @@ ShowOriginalToolButton* newShowOriginalButton()
     button->setIcon(QIcon(":/images/fun/icons48pix/show_original.png"));
     button->setText(ToolBox::tr("Show Original"));
     button->setShortcut(ToolBox::tr("O"));
-    button->setToolTip(withShortcut(
-        ToolBox::tr("<b>Show Original</b>&mdash;Hold to see the whole photo"), button->shortcut()));
+    button->setToolTip(
+        withShortcut(ToolBox::tr("Hold to see the original photo"), button->shortcut()));
     for (const auto signal : {&QToolButton::pressed, &QToolButton::released})
         QObject::connect(button, signal, ZoModel::instance(), &ZoModel::showOriginal);
     return button;
@@ -98,6 +98,9 @@ void ToolBox::keyEvent(QKeyEvent* event)
 void ToolBox::viewTabChanged(ViewTab tab)
 {
     const QScopedValueRollback choosing(m_choosing, true);
+    // The palette triggers its first enabled entry, which has to be a brush if any can be.
+    for (ZoTool* brush : brushes())
+        brush->setEnabledSlot();
     m_palette->viewChanged(tab);
     selectFallbackTool();
     updateEnabledness();
@@ -132,10 +135,8 @@ void ToolBox::createActions()
     m_edgeSmoothing = new ZoTogglingAction(
         QIcon(":/images/fun/icons48pix/edge_smoothing_on.png"),
         QIcon(":/images/fun/icons48pix/edge_smoothing_off.png"), tr("Edge Smoothing"),
-        tr("<b>Edge Smoothing is on</b>&mdash;Edges fade evenly. Turn it off for hair and fur."),
-        tr("<b>Edge Smoothing is off</b>&mdash;Edges keep fine detail. Turn it on if they look "
-           "ragged."),
-        {}, this);
+        tr("Edges fade evenly. Turn smoothing off for hair and fur."),
+        tr("Edges keep fine detail. Turn smoothing on if they look ragged."), {}, this);
     connect(m_edgeSmoothing, &QAction::toggled, this, [this](bool smooth) {
         if (smooth != areEdgesSmoothed())
             emit m_edgeBlending->setBinaryBlendRatioSignal(smooth);

@@ -16,7 +16,6 @@ constexpr int SmallestBrush = 1;
 constexpr int LargestBrush = 400;
 constexpr float SizeSpan = LargestBrush - SmallestBrush;
 constexpr int SliderRange = 100;
-constexpr int SliderWidth = 160;
 
 int positionOf(int size)
 {
@@ -56,7 +55,6 @@ BrushSizeControl::BrushSizeControl(QWidget* parent)
 
     m_slider->setObjectName("BrushSizeSlider");
     m_slider->setRange(0, SliderRange);
-    m_slider->setMinimumWidth(SliderWidth);
     syncBrushSizeToSlider(brushSize());
 
     auto* layout = new QHBoxLayout(this);
