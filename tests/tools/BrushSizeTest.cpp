@@ -4,8 +4,6 @@
 #include <QSignalSpy>
 #include <QSlider>
 
-#include <functional>
-
 namespace {
 
 class BrushSize : public ToolBench {
@@ -73,14 +71,7 @@ TEST_F(BrushSize, PressureScalesItUntilTheStrokeIsOver)
         EXPECT_EQ(BrushingTool::brushSize(), size) << pressure;
     }
 
-    const std::pair<const char*, std::function<void()>> endings[] = {
-        {"release",
-         [] {
-             release({20, 20});
-         }},
-        {"Escape", [this] { pressKey(Qt::Key_Escape); }},
-        {"another tool", [this] { restore()->action()->trigger(); }}};
-    for (const auto& [name, end] : endings) {
+    for (const auto& [name, end] : waysToEndAStrokeAt({20, 20})) {
         BrushingTool::setPressure(0.3);
         press({20, 20});
         end();

@@ -3,8 +3,6 @@
 #include "support/AppPreferences.h"
 #include "support/ZoColor.h"
 
-#include <functional>
-
 namespace {
 
 class Brushes : public ToolBench {
@@ -100,14 +98,7 @@ TEST_F(Brushes, TheActivePatchIsSetAsideOnlyForAStrokeThatBeginsOutsideIt)
     EXPECT_EQ(activePatch(), patch);
     release(Subject.center());
 
-    const std::pair<const char*, std::function<void()>> endings[] = {
-        {"release",
-         [] {
-             release({20, 20});
-         }},
-        {"Escape", [this] { pressKey(Qt::Key_Escape); }},
-        {"another tool", [this] { restore()->action()->trigger(); }}};
-    for (const auto& [name, end] : endings) {
+    for (const auto& [name, end] : waysToEndAStrokeAt({20, 20})) {
         press({20, 20});
         EXPECT_EQ(activePatch(), nullptr) << name;
         end();

@@ -11,7 +11,9 @@
 #include <QAction>
 #include <QMouseEvent>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 /// The tool box on the real model and engine, with a stand-in for the window and its canvas.
 class ToolBench : public testing::Test, public ToolFrontEnd {
@@ -92,6 +94,13 @@ protected:
             QKeyEvent event(type, key, modifiers);
             tools->keyEvent(&event);
         }
+    }
+
+    std::vector<std::pair<const char*, std::function<void()>>> waysToEndAStrokeAt(QPointF point)
+    {
+        return {{"release", [point] { release(point); }},
+                {"Escape", [this] { pressKey(Qt::Key_Escape); }},
+                {"another tool", [this] { restore()->action()->trigger(); }}};
     }
 
     ViewTab currentViewTab() const override { return m_tab; }
