@@ -289,7 +289,7 @@ TEST(GenerateMask, ASubSessionWritesItsOwnAreaEvenWithoutAnAnalysis)
     EXPECT_EQ(writtenPixels(cut), ByteRaster::drawn(Width, Height, [&](int x, int y) {
                   return contains(area.rect, x, y);
               }));
-    EXPECT_NEAR(cut.alphaAt(20, 17), cut.Max / 2, 300);
+    EXPECT_NEAR(cut.alphaAt(20, 17), 0.5 * cut.Max, 300);
     EXPECT_EQ(engine.statusAt(28, 10), KxStatusDelete);
 }
 

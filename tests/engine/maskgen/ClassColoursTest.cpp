@@ -18,6 +18,7 @@ Colours coloursOf(const Plane<Colour8>& picture)
 std::vector<IndexPoint> pointsOf(const IndexRect& rect)
 {
     std::vector<IndexPoint> points;
+    points.reserve(rect.area());
     for (int index = 0; index < rect.rows() * rect.cols(); ++index)
         points.push_back({rect.row0 + index / rect.cols(), rect.col0 + index % rect.cols()});
     return points;

@@ -34,6 +34,7 @@ plain::Pyramid plainPyramid(const MaskScene<Depth>& scene, std::uint8_t classBit
 std::vector<IndexPoint> neighbourhood(int row, int col, const IndexRect& area)
 {
     std::vector<IndexPoint> points;
+    points.reserve(9);
     for (int index = 0; index < 9; ++index) {
         points.push_back({std::clamp(row + index / 3 - 1, area.row0, area.row1),
                           std::clamp(col + index % 3 - 1, area.col0, area.col1)});
