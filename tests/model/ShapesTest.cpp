@@ -4,6 +4,7 @@
 #include "model/shapes/Rectangle.h"
 
 #include <QBitmap>
+#include <QPainter>
 
 namespace {
 

@@ -34,7 +34,7 @@ public:
     /// What the status bar shows while it runs.
     const QString& label() const { return m_label; }
 
-    /// For the log.
+    /// For the log. Not to be asked while execute() may be running.
     virtual QString details() const { return {}; }
 
     bool cancellable() const { return m_traits.cancellable; }

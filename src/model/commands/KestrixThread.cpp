@@ -12,10 +12,14 @@ namespace {
 
 KestrixThread* theThread = nullptr;
 
+void logStage(const KestrixCommand& command, const char* stage, const QString& details)
+{
+    LogStream::writeLine(QStringLiteral("%1 - %2 (%3)").arg(command.label(), stage, details));
+}
+
 void logStage(const KestrixCommand& command, const char* stage)
 {
-    LogStream::writeLine(
-        QStringLiteral("%1 - %2 (%3)").arg(command.label(), stage, command.details()));
+    logStage(command, stage, command.details());
 }
 
 void publishUndoCounts(ZoModel* model)
@@ -104,7 +108,8 @@ bool KestrixThread::launch()
         return false;
     }
 
-    logStage(*command, "execute");
+    m_detailsAtLaunch = command->details();
+    logStage(*command, "execute", m_detailsAtLaunch);
     m_executing = true;
     m_worker.start([command] { command->execute(); },
                    m_open ? WorkerThread::Priority::Low : WorkerThread::Priority::High);
@@ -181,7 +186,7 @@ void KestrixThread::cancelCommand(KestrixCommand* command)
 void KestrixThread::cancelCurrent()
 {
     m_cancelling = true;
-    logStage(*m_current, "cancelling");
+    logStage(*m_current, "cancelling", m_executing ? m_detailsAtLaunch : m_current->details());
     emit commandCancelling(m_current.get());
 }
 

@@ -101,6 +101,7 @@ private:
 
     std::deque<std::unique_ptr<KestrixCommand>> m_queue;
     std::unique_ptr<KestrixCommand> m_current;
+    QString m_detailsAtLaunch;
     bool m_open = true;
     bool m_busy = false;
     bool m_executing = false; ///< The worker has the current command, or has yet to report its end.
