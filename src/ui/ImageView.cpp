@@ -15,6 +15,8 @@ ImageView::ImageView(QWidget* parent)
     m_tabBar->setFocusPolicy(Qt::TabFocus);
     addViewTab(ViewTab::Cutout, m_workspace, tr("1. Delete Background"));
     connect(m_tabBar, &QTabBar::currentChanged, this, &ImageView::showPage);
+    connect(this, &ImageView::viewTabChanged, m_workspace->canvas(),
+            &ZoZoomWidget::toolChangedSlot);
 }
 
 void ImageView::addViewTab(ViewTab tab, QWidget* page, const QString& label)

@@ -1,6 +1,9 @@
 #include "WindowTest.h"
 
+#include "compose/GliskWidget.h"
+#include "document/FileHandler.h"
 #include "fixtures/TargetMaps.h"
+#include "fixtures/WaitUntil.h"
 #include "model/ModelEdits.h"
 #include "support/AppPreferences.h"
 #include "support/ZoColor.h"
@@ -117,6 +120,33 @@ TEST_F(WindowControls, AProjectsPatchIsOutlinedAndOfferedUntilRevertAllRemovesIt
     settle();
     EXPECT_FALSE(outlineShows());
     EXPECT_FALSE(offered("Edit").contains("Patch"));
+}
+
+TEST_F(WindowControls, OnlyTheCanvasHidesThePointerBehindTheBrush)
+{
+    clickTab(1);
+    open(photo());
+    for (const int index : {0, 1, 0}) {
+        clickTab(index);
+        const QWidget* page = index == 0 ? &canvas() : window().composeView()->viewport();
+        EXPECT_EQ(page->cursor().shape(), index == 0 ? Qt::BlankCursor : Qt::ArrowCursor);
+    }
+}
+
+TEST_F(WindowControls, ARecentFileOpensFromItsMenuEntry)
+{
+    EXPECT_FALSE(offered("File").contains("Recent Files"));
+    FileHandler::instance()->loadImage(photoFile("cats & dogs.png", {300, 200}));
+    FileHandler::instance()->loadImage(photoFile("later.png"));
+    settle();
+    press(QKeySequence("Ctrl+W"));
+    EXPECT_TRUE(offered("File").contains("Recent Files"));
+
+    const auto entries = window().menuBar()->findChildren<QAction*>();
+    const auto entry = std::ranges::find(entries, "cats && dogs.png", &QAction::text);
+    ASSERT_NE(entry, entries.end());
+    (*entry)->trigger();
+    EXPECT_TRUE(waitUntil([this] { return canvas().view().pictureSize() == QSize(300, 200); }));
 }
 
 TEST_F(WindowControls, TheNavigatorBringsThePlaceThatIsClickedIntoView)

@@ -4,6 +4,7 @@
 #include "ui/canvas/ShownPicture.h"
 
 #include <QPainter>
+#include <QtMath>
 
 namespace {
 
@@ -36,9 +37,8 @@ const QImage& PictureLayer::pixels(const Content& content)
 void PictureLayer::render(const Content& content)
 {
     const CanvasGeometry& view = content.view;
-    const QSize size = (QRectF(QPointF(), QSizeF(view.viewRect().size()) * content.pixelRatio))
-                           .toAlignedRect()
-                           .size();
+    const QSizeF exact = QSizeF(view.viewRect().size()) * content.pixelRatio;
+    const QSize size(qCeil(exact.width()), qCeil(exact.height()));
     if (m_pixels.size() != size)
         m_pixels = QImage(size, QImage::Format_ARGB32_Premultiplied);
     m_pixels.setDevicePixelRatio(content.pixelRatio);

@@ -136,7 +136,10 @@ void ZoZoomWidget::edgesChangedSlot()
 void ZoZoomWidget::toolChangedSlot()
 {
     const ZoTool* tool = readyTool();
-    setCursor(m_grip ? Qt::ClosedHandCursor : tool ? tool->cursor() : Qt::ArrowCursor);
+    if (m_grip)
+        setCursor(Qt::ClosedHandCursor);
+    else
+        setCursor(tool ? tool->cursor() : Qt::ArrowCursor);
     m_lastPressure = 0;
     update();
 }

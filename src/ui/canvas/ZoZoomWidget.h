@@ -38,6 +38,8 @@ public:
 public slots:
     /// Flips between the cut-out and the untouched picture.
     void showOriginalSlot();
+    /// Takes the current tool's cursor, or the arrow if that tool cannot work here.
+    void toolChangedSlot();
 
 signals:
     /// The zoom, the scroll position, or the size of the view or the picture has changed.
@@ -63,7 +65,6 @@ private:
     void imageChangedSlot();
     void cutoutChangedSlot();
     void edgesChangedSlot();
-    void toolChangedSlot();
     void rectDirtySlot(const ImageRectF& rect, DirtyHint hint);
     void announceView();
 
