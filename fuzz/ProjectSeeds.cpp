@@ -1,10 +1,7 @@
+#include "ProjectFuzzing.h"
 #include "Seeds.h"
-#include "document/ProjectFile.h"
 #include "fixtures/ModelBench.h"
 #include "fixtures/TargetMaps.h"
-
-#include <QApplication>
-#include <QBuffer>
 
 namespace {
 
@@ -12,9 +9,7 @@ QByteArray projectWith(const ZoModel& model, const QVariantList& targets)
 {
     QVariantMap map = model.save();
     map["arrowTargetList"] = targets;
-    QBuffer file;
-    file.open(QIODevice::WriteOnly);
-    return writeProject(file, {0, map}) ? file.data() : QByteArray();
+    return bytesOf(map);
 }
 
 } // namespace

@@ -168,11 +168,11 @@ TEST(VdSourceImage, AHostPictureIsUsedInPlaceAndSavedWithoutPixels)
 {
     PixelStore8 host(3, 2, gil::bgra8_pixel_t(1, 2, 3, 255));
     const VdSourceImage source(gil::view(host), "layer");
-    const VdSourceImage copy(source);
+    const auto copy = std::make_unique<VdSourceImage>(source);
     gil::view(host)(2, 1)[2] = 99;
 
     EXPECT_EQ(source.image().pixel(2, 1), qRgb(99, 2, 1));
-    EXPECT_EQ(copy.image().pixel(2, 1), qRgb(3, 2, 1));
+    EXPECT_EQ(copy->image().pixel(2, 1), qRgb(3, 2, 1));
     EXPECT_EQ(source.toVariant().toMap(),
               (QVariantMap{
                   {"valid_", true}, {"filename_", "layer"}, {"format_", 1}, {"imageMaster_", 2}}));
