@@ -29,6 +29,7 @@ constexpr std::array<ChamferStep, 8> ChamferSteps{{{0, -1, 34},
                                                    {-2, 1, 76}}};
 constexpr int ChamferReach = 2;
 constexpr int Far = std::numeric_limits<int>::max() / 2;
+constexpr int MostSweeps = 100;
 
 /// One sweep, from the top left for `Direction` 1 and from the bottom right for -1.
 template <int Direction>
@@ -110,6 +111,7 @@ public:
     }
 
     /// Over-relaxation: each pixel goes one and a half times the way to its neighbours' mean.
+    /// Counted in eighths that is twelve of the mean less four of itself, and four more to round.
     void relax()
     {
         const std::ptrdiff_t stride = m_values.stride();
@@ -158,22 +160,26 @@ private:
     std::vector<BandPixel> m_band;
 };
 
+void relaxBandColours(const Plane<Colour8>& colours, const BytePlane& status, std::uint8_t classBit,
+                      int sweeps, SubProgress progress)
+{
+    Membrane membrane(colours, status, classBit);
+    for (int sweep = 1; sweep <= sweeps; ++sweep) {
+        membrane.relax();
+        progress.report(static_cast<float>(sweep) / static_cast<float>(sweeps));
+    }
+    membrane.writeBack();
+}
+
 } // namespace
 
 Plane<Colour8> extendClassColours(const Plane<Colour8>& picture, const BytePlane& status,
                                   std::uint8_t classBit, float strength, SubProgress progress)
 {
+    const int sweeps = static_cast<int>((MostSweeps - 1) * clampToUnit(strength)) + 1;
     const Plane<Colour8> colours = picture.view(status.rect()).copy();
     spreadNearestColours(colours, status, classBit, progress.child(0.5F));
-
-    Membrane membrane(colours, status, classBit);
-    const int sweeps = static_cast<int>(99 * clampToUnit(strength)) + 1;
-    SubProgress relaxation = progress.child(1);
-    for (int sweep = 1; sweep <= sweeps; ++sweep) {
-        membrane.relax();
-        relaxation.report(static_cast<float>(sweep) / static_cast<float>(sweeps));
-    }
-    membrane.writeBack();
+    relaxBandColours(colours, status, classBit, sweeps, progress.child(1));
     return colours;
 }
 

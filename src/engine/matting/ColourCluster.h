@@ -28,7 +28,8 @@ struct ColourCluster {
     Vector3 sum{};
     double principalValue = 0; ///< The largest eigenvalue of the scatter matrix.
 
-    /// An eigenvector for it, of any length. It has none when all the colours are equally blue.
+    /// An eigenvector for it, not normalised. It vanishes when all the colours are equally blue,
+    /// and such a cluster is never split.
     Vector3 principalAxis{};
 };
 

@@ -265,7 +265,12 @@ KxResult KxNumAvailableRedo(KxSession* session, int* count);
 /// Writes the cut-out's colour and alpha for a rectangle of the status image (null for all).
 ///
 /// Source and output have the same size, 1, 2, 4 or 8 times the status image's, and both are taken
-/// to have the source's format. On any failure the output is untouched.
+/// to have the source's format. On any failure the output is untouched. A region of mode
+/// KxBlendChoices needs both kept and deleted pixels inside the rectangle, or the answer is
+/// KxErrBadArgument.
+///
+/// Where only one of keep and delete is marked, the undecided pixels count as the other. When the
+/// whole session is generated they also become it, as a command that can be undone.
 KxResult KxGenerateMask(KxSession* session, const KxRect* rect, int outputWidth, int outputHeight,
                         int outputBytesPerLine, int outputFormat, std::uint8_t* outputPixels,
                         int sourceWidth, int sourceHeight, int sourceBytesPerLine, int sourceFormat,
