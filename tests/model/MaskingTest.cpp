@@ -300,6 +300,18 @@ TEST_F(Masking, OnlyTheLatestAnalysisRestoresItsOptions)
     EXPECT_TRUE(smeg.edges().entries().isEmpty());
 }
 
+TEST_F(Masking, RefusedAnalysisIsNotPending)
+{
+    open();
+    SegmentationStuff& smeg = *model->imageSegmentationStuff();
+    const QSignalSpy pending(&smeg, &SegmentationStuff::pendingAnalysisChanged);
+    thread.closeDown();
+    smeg.findEdges();
+    EXPECT_EQ(smeg.pendingAnalysis(), nullptr);
+    EXPECT_FALSE(pending.isEmpty());
+    thread.reopen();
+}
+
 TEST(UnanalysedPicture, TakesPlainStrokesButNoFloodAndMakesNoCutoutUntilAsked)
 {
     ModelBench bench(ModelBench::Analysis::LeftToTheTest);
