@@ -103,7 +103,7 @@ TEST(CanvasSettings, OpensOnTheCanvasAndChangesItOnlyOnOk)
     EXPECT_EQ(finalPicture().size(), QSize(1100, 550));
 }
 
-TEST(CanvasSettings, APictureSetsTheSizeAndAnUnreadableFileLeavesIt)
+TEST(CanvasSettings, APictureSetsTheSizeAndAnUnreadableFileOnlyWarns)
 {
     const WindowBench bench;
     const QString picture = scratchPath("backdrop@2x.png");
@@ -117,6 +117,8 @@ TEST(CanvasSettings, APictureSetsTheSizeAndAnUnreadableFileLeavesIt)
     settings.press(Qt::Key_Return);
 
     EXPECT_EQ(finalPicture(), redLeftOfBlue().toImage());
+    EXPECT_EQ(dialogs.takeMessages(),
+              QStringList("Sorry - could not open file " + scratchPath("broken.png")));
 }
 
 TEST(CanvasSettings, RotatingTurnsTheCanvasAndItsStretchedPicture)

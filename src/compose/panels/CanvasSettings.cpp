@@ -3,6 +3,7 @@
 #include "compose/panels/PreviewWidget.h"
 #include "document/FileHandler.h"
 #include "picture/PictureReading.h"
+#include "support/Desktop.h"
 
 #include <QColorDialog>
 #include <QContextMenuEvent>
@@ -105,8 +106,10 @@ void CanvasSettings::choosePicture()
     if (fileName.isEmpty())
         return;
     const QPixmap picture = QPixmap::fromImage(readPicture(fileName));
-    if (picture.isNull())
+    if (picture.isNull()) {
+        showWarning(tr("Sorry - could not open file %1", "%1 is filename").arg(fileName));
         return;
+    }
     m_picture = picture;
     setCanvasSize(picture.size());
 }
