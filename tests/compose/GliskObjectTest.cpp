@@ -207,7 +207,7 @@ TEST(Printing, WarnsWhenThePrinterCannotBeOpenedButNotWhenCancelled)
     EXPECT_FALSE(QApplication::overrideCursor());
 }
 
-TEST(Preview, ShowsThePictureAndReopensWhereItClosed)
+TEST(Preview, ShowsTheMiddleOfThePictureAndReopensWhereItClosed)
 {
     Studio studio;
     studio.addSquare({0, 0});
@@ -215,7 +215,9 @@ TEST(Preview, ShowsThePictureAndReopensWhereItClosed)
 
     DialogAnswers dialogs;
     dialogs.answer<FinalImagePreviewDialog>([&](QDialog& preview) {
-        EXPECT_EQ(preview.findChild<QLabel*>()->pixmap().toImage(), finalPicture());
+        const auto* picture = preview.findChild<QLabel*>();
+        EXPECT_EQ(picture->pixmap().toImage(), finalPicture());
+        EXPECT_TRUE(isNear(picture->visibleRegion().boundingRect().center(), {200, 150}, 3));
         preview.setGeometry(place);
         preview.accept();
     });

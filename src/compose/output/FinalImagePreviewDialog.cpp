@@ -6,12 +6,23 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+
+#include <numeric>
 
 namespace {
 
 constexpr QSize FirstSize(200, 200);
 
 QRect lastGeometry;
+
+/// A window that is smaller than the picture shows its middle, where the subject usually is.
+void keepToTheMiddle(QScrollBar* bar)
+{
+    QObject::connect(bar, &QScrollBar::rangeChanged, bar, [bar](int minimum, int maximum) {
+        bar->setValue(std::midpoint(minimum, maximum));
+    });
+}
 
 } // namespace
 
@@ -24,6 +35,8 @@ FinalImagePreviewDialog::FinalImagePreviewDialog(QWidget* parent, Qt::WindowFlag
     auto* picture = new QLabel;
     picture->setPixmap(FinalImageAssembler::snapshot());
     auto* scrollArea = new QScrollArea;
+    keepToTheMiddle(scrollArea->horizontalScrollBar());
+    keepToTheMiddle(scrollArea->verticalScrollBar());
     scrollArea->setWidget(picture);
     scrollArea->setAlignment(Qt::AlignCenter);
     scrollArea->setBackgroundRole(QPalette::Dark);
