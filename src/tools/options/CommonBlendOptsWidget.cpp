@@ -88,7 +88,7 @@ void CommonBlendOptsWidget::setOptions(BlendingOptions& options)
     const int position = nearestPosition(options.blendRatioF);
     const QSignalBlocker blocker(m_ratioSlider);
     m_ratioSlider->setValue(position);
-    updateRatio(position);
+    updateRatioTitle(position);
 }
 
 void CommonBlendOptsWidget::getOptions(BlendingOptions& options) const
@@ -105,7 +105,7 @@ void CommonBlendOptsWidget::setAutoBlueWidthToChoice(BlendWidths choice)
 
 void CommonBlendOptsWidget::setBinaryBlendRatio(bool feather)
 {
-    updateRatio(feather ? AllFeather : AllSmart);
+    updateRatioTitle(feather ? AllFeather : AllSmart);
 }
 
 void CommonBlendOptsWidget::buildWidthPart()
@@ -141,7 +141,7 @@ void CommonBlendOptsWidget::buildRatioPart()
         AppPreferences::instance()->persistOptions());
     m_ratioSlider->setOrientation(Qt::Horizontal);
     m_ratioSlider->setRange(AllFeather, AllSmart);
-    connect(m_ratioSlider, &QSlider::valueChanged, this, &CommonBlendOptsWidget::updateRatio);
+    connect(m_ratioSlider, &QSlider::valueChanged, this, &CommonBlendOptsWidget::updateRatioTitle);
 
     constexpr int GapAfterTitle = 7;
     m_ratioTitle = new QLabel;
@@ -160,7 +160,7 @@ void CommonBlendOptsWidget::buildRatioPart()
               .arg(QCoreApplication::applicationName()));
 }
 
-void CommonBlendOptsWidget::updateRatio(int position)
+void CommonBlendOptsWidget::updateRatioTitle(int position)
 {
     m_ratioTitle->setText(
         QStringLiteral("%1:    %2").arg(tr("Intelligent Blending"), RatioLabels[position]));

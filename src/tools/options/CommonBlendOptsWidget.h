@@ -42,7 +42,8 @@ public slots:
 private:
     void buildWidthPart();
     void buildRatioPart();
-    void updateRatio(int position);
+    /// Also makes the position's ratio the picture's, and announces it.
+    void updateRatioTitle(int position);
     void imageChangedSlot(const VdSourceImage* image);
 
     OwnedWidget<QWidget> m_blendWidthWidget;
