@@ -14,8 +14,6 @@ class AutoCut : public QObject {
 public:
     explicit AutoCut(ZoModel& model);
 
-    bool isBusy() const { return m_busy; }
-
     /// Whether the queue is idle and the cut-out includes every change that it has counted.
     bool isCutoutCurrent() const;
 

@@ -135,7 +135,7 @@ TEST_F(ProjectMap, DamagedOnesAreRefusedWithTheWorkUntouched)
         {"arrowTargetList/0/rectangle_/rect_", QRectF(0, 0, 1e18, 5)},
         {"arrowTargetList/0/ZoRegion/blendage_/bos_/membrane1F_", 1e9},
         {"arrowTargetList/1/ZoRegion/smeg_/edos_/width_/1", 0},
-        {"arrowTargetList/1/poly_/qpoly_", QPolygonF({{0, 0}, {NaN, 1}})},
+        {"arrowTargetList/1/poly_/qpoly_", QPolygonF(QList{QPointF(0, 0), QPointF(NaN, 1)})},
         {"arrowTargetList/2/brushing_/Bitmap", QBitmap(8, 8)},
         {"arrowTargetList/3/width_", -1},
     };

@@ -214,7 +214,7 @@ TEST_F(Shapes, StrokeReportsWhatItPaintsClippedToThePicture)
 TEST_F(Shapes, StraightLineIsOnlyShownUntilItIsPaintedOrDropped)
 {
     const QRectF alongTheLine(50, 10, 20, 20);
-    Brushing stroke(QColor(Qt::red));
+    Brushing stroke{QColor(Qt::red)};
     stroke.beginStroke({20, 20});
     stroke.moveLineEnd({100, 20});
     EXPECT_FALSE(stroke.contains({60, 20}));
@@ -229,7 +229,7 @@ TEST_F(Shapes, StraightLineIsOnlyShownUntilItIsPaintedOrDropped)
 
 TEST_F(Shapes, StrokeIsStoredInvertedAndComesBackAsItWas)
 {
-    Brushing stroke(QColor(Qt::red));
+    Brushing stroke{QColor(Qt::red)};
     stroke.beginStroke({20, 20});
     stroke.strokeTo({90, 50});
     drawn(stroke, DrawMode::Filled);

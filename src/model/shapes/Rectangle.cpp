@@ -105,8 +105,9 @@ void Rectangle::dragTo(ShapeHit& hit, QPointF point)
         (m_rect.*setCorner[hit.index])(target);
     else if (hit.kind != ShapeHit::None)
         m_rect.moveTopLeft(target);
-    emit ZoModel::instance()->rectDirty(before | m_rect.normalized(),
-                                        DirtyHint::OutlineAppearedOrGone);
+
+    const QRectF dirty = before | m_rect.normalized();
+    emit ZoModel::instance()->rectDirty(dirty, DirtyHint::OutlineAppearedOrGone);
 }
 
 bool Rectangle::endDrag()
