@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/ExitCodes.h"
+#include "app/Heap.h"
 #include "app/VdApp.h"
 #include "app/VdAppStandAlone.h"
 
@@ -29,6 +30,7 @@ int run(const CommandLine& commandLine, char** argv)
 int main(int argc, char** argv)
 {
     exitOnUncaughtExceptions();
+    shareOneHeapBetweenThreads();
 
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

@@ -1,11 +1,14 @@
 #include "app/ExitCodes.h"
+#include "app/Heap.h"
 #include "fixtures/Files.h"
 #include "fixtures/SharedMemory.h"
 
 #include <QProcess>
+#include <QSemaphore>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <malloc.h>
 
 #include <thread>
 
@@ -69,6 +72,30 @@ TEST(Process, AnUncaughtExceptionOnAnyThreadHasItsExitCode)
     };
     EXPECT_EXIT(dieOf(std::bad_alloc()), testing::ExitedWithCode(11), "out of memory");
     EXPECT_EXIT(dieOf(std::logic_error("why")), testing::ExitedWithCode(12), "why");
+}
+
+TEST(Process, WhatOneThreadHasFreedServesTheNext)
+{
+    constexpr int PlaneSize = 16 << 20;
+    constexpr int ThreadCount = 6;
+    shareOneHeapBetweenThreads();
+    // Once so large a block has come back, the next ones are taken from a heap.
+    QByteArray(PlaneSize + 1, 0).clear();
+
+    const std::size_t before = mallinfo2().arena;
+    QSemaphore freed;
+    QSemaphore mayEnd;
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < ThreadCount; ++i) {
+        threads.emplace_back([&] {
+            QByteArray(PlaneSize, 0).clear();
+            freed.release();
+            mayEnd.acquire();
+        });
+        freed.acquire();
+    }
+    EXPECT_LT(mallinfo2().arena, before + 3 * PlaneSize);
+    mayEnd.release(ThreadCount);
 }
 
 TEST(Process, TheRunScriptSaysWhenThereIsNoDisplay)
