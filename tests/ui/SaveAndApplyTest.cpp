@@ -1,8 +1,10 @@
 #include "WindowTest.h"
 
 #include "document/FileHandler.h"
+#include "fixtures/WaitUntil.h"
 #include "picture/VdSourceImage.h"
 #include "support/RunMode.h"
+#include "ui/canvas/ZoZoomWidget.h"
 
 #include <QMimeData>
 #include <QSignalSpy>
@@ -24,7 +26,10 @@ protected:
     void SetUp() override
     {
         picture = result = photo().convertToFormat(QImage::Format_ARGB32);
+        result.fill(Qt::transparent);
         ASSERT_TRUE(FileHandler::instance()->openImages(hostImage(picture), hostImage(result)));
+        ASSERT_TRUE(waitUntil([this] { return canvas().hasPicture(); }));
+        EXPECT_EQ(screenColourAt(Centre), Disc) << "the photo shows before there is a cut-out";
         settle();
     }
 

@@ -5,6 +5,7 @@
 #include "model/regions/ArrowTargets.h"
 #include "picture/VdSourceImage.h"
 #include "support/AppPreferences.h"
+#include "support/RunMode.h"
 #include "tools/BrushingTool.h"
 #include "tools/options/ViewOptions.h"
 #include "ui/canvas/CanvasOverlays.h"
@@ -115,6 +116,9 @@ void ZoZoomWidget::imageChangedSlot()
 {
     m_original = ShownPicture();
     cutoutChangedSlot();
+    // Until the first cut-out, a host's result picture holds whatever the host left in it.
+    if (isHosted() && hasPicture())
+        m_cutout = ShownPicture(ZoModel::instance()->segImage());
     toolChangedSlot();
     m_view.setPictureSize(m_cutout.size());
     announceView();
