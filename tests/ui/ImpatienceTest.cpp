@@ -101,7 +101,7 @@ TEST_F(Endurance, PhotosThatAreDoneWithGiveTheirMemoryBack)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         const struct mallinfo2 heap = mallinfo2();
-        return qint64(heap.uordblks + heap.hblkhd);
+        return qint64(heap.uordblks) + qint64(heap.hblkhd);
     };
     if (bytesInUseAfter(0) == 0)
         GTEST_SKIP() << "a sanitizer has replaced the allocator";
