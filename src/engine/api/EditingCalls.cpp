@@ -168,7 +168,7 @@ KxResult KxCopyStatusToSubSession(KxSession* subSession, KxImage* image)
 
         const auto edit = [&](EvClassification& state, const BytePlane& view, SubProgress) {
             state.undoHistory.beginGroup();
-            setStatus(state, view, sub.parent()->statusView(statuses));
+            setStatus(state, view, sub.insideRegion(sub.parent()->sessionStatusImage(statuses)));
             // A rollback to the stale statuses, once copied back, would undo the parent's edits.
             state.undoHistory.keepSteps();
             return KxOk;
@@ -188,7 +188,8 @@ KxResult KxCopyStatusFromSubSession(KxSession* subSession, KxImage* image)
         // to record and the parent needs the sub-session's own steps.
         const bool sharesMemory = sub.regionMask().isEmpty();
         const auto edit = [&](EvClassification& state, const BytePlane& view, SubProgress) {
-            setStatus(state, view, sub.statusView(statuses));
+            // A flag edit also marks the excluded pixels around the mask, which must stay behind.
+            setStatus(state, view, sub.insideRegion(sub.sessionStatusImage(statuses)));
             if (sharesMemory)
                 state.undoHistory.takeStepsFrom(sub.classification().undoHistory);
             return KxOk;

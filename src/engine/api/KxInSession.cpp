@@ -19,19 +19,6 @@ KxSession recordOf(const IndexRect& area)
     return record;
 }
 
-BytePlane maskedCopy(const BytePlane& statuses, const BytePlane& mask)
-{
-    const IndexRect area = statuses.rect();
-    const BytePlane copy(area);
-    for (int row = area.row0; row <= area.row1; ++row) {
-        const std::uint8_t* first = statuses.row(row) + area.col0;
-        std::transform(
-            first, first + area.cols(), mask.row(row) + area.col0, copy.row(row) + area.col0,
-            [](std::uint8_t status, std::uint8_t inside) { return inside ? status : 0; });
-    }
-    return copy;
-}
-
 } // namespace
 
 KxInSession::KxInSession(KxLibrary& library, const Plane<Colour8>& source,
@@ -119,14 +106,31 @@ BytePlane KxInSession::statusView(const KxInImage& image)
 BytePlane KxInSession::sessionStatusImage(const KxInImage& image)
 {
     if (m_regionMask.isEmpty())
-        return (m_parent ? m_parent->sessionStatusImage(image) : image.pixelView()).view(area());
+        return insideRegion(m_parent ? m_parent->sessionStatusImage(image) : image.pixelView());
 
     auto entry = m_statusViews.find(image.pixels);
     if (entry == m_statusViews.end()) {
-        const BytePlane statuses = maskedCopy(image.pixelView().view(area()), m_regionMask);
+        const BytePlane statuses = insideRegion(image.pixelView());
         entry = m_statusViews.emplace(image.pixels, RegionImage{image.pixelView(), statuses}).first;
     }
     return entry->second.statuses;
+}
+
+BytePlane KxInSession::insideRegion(const BytePlane& statuses) const
+{
+    if (m_regionMask.isEmpty())
+        return statuses.view(area());
+
+    const IndexRect rect = intersectRects(statuses.rect(), area());
+    const BytePlane copy(rect);
+    for (int row = rect.row0; row <= rect.row1; ++row) {
+        const std::uint8_t* first = statuses.row(row) + rect.col0;
+        std::transform(first, first + rect.cols(), m_regionMask.row(row) + rect.col0,
+                       copy.row(row) + rect.col0, [](std::uint8_t status, std::uint8_t inside) {
+                           return inside ? status : 0;
+                       });
+    }
+    return copy;
 }
 
 void KxInSession::publishChanged()

@@ -43,7 +43,13 @@ public:
 
     /// The statuses that this session edits: its area of the image, or in a sub-session with a mask
     /// a private copy of that, made on first use, in which the outside of the mask is excluded.
+    BytePlane sessionStatusImage(const KxInImage& image);
+
+    /// The same, for a call that works on them. A sub-session notes it on the standard error.
     BytePlane statusView(const KxInImage& image);
+
+    /// This session's area of some statuses. With a mask it is a copy, excluded outside the mask.
+    BytePlane insideRegion(const BytePlane& statuses) const;
 
     void setTolerance(const KxAnalysisOptions& options);
 
@@ -55,7 +61,6 @@ public:
 private:
     void setUpVariables(const KxAnalysisOptions* options);
     void publishOptions(const KxAnalysisOptions& options);
-    BytePlane sessionStatusImage(const KxInImage& image);
 
     struct RegionImage {
         BytePlane image; ///< Held so that its address, the key, is never another image's.

@@ -162,6 +162,20 @@ TEST(Patch, AnEditComesBackOnlyInsideTheMask)
               }));
 }
 
+TEST(Patch, AFlagEditLeavesThePixelsOutsideTheMaskAlone)
+{
+    const TwoStrokes engine(Place::MaskedPatch);
+    const KxImageDescriptor everywhere = wholeOf(engine.rect());
+    KxCopyStatusToSubSession(engine.patch, engine.image);
+    KxSelect(engine.patch, engine.image, &everywhere, KxStatusProtected, KxStatusUndecided,
+             KxFloodNone, 0, nullptr, 0);
+
+    KxCopyStatusFromSubSession(engine.patch, engine.image);
+
+    EXPECT_EQ(engine.statusAt(10, 10), KxStatusKeep);
+    EXPECT_EQ(engine.statusAt(60, 10), KxStatusKeep | KxStatusProtected);
+}
+
 TEST(RandomCommands, UndoToTheStartAndRedoToTheEnd)
 {
     const EngineSession engine(scene());
