@@ -10,8 +10,7 @@ struct EvClassification;
 /// pyramid's levels. A region takes the class that most of its pixels have. In a picture that has
 /// not been analysed every pixel gets NoLabel.
 ///
-/// Rewrites `partitionLabels` in place, so views of it follow. When it throws, it leaves that plane
-/// empty.
+/// When it throws, it leaves `partitionLabels` empty.
 void partitionImage(EvClassification& analysis, SubProgress progress);
 
 } // namespace classification

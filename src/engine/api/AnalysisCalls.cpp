@@ -66,8 +66,6 @@ KxResult KxAnalyseImage(KxSession* session, KxProgressCallback callback, int use
         }
 
         target.variableTable().commit();
-        for (const auto& subSession : target.subSessions())
-            subSession->takeParentAnalysis();
         target.publishChanged();
         return result;
     });

@@ -41,12 +41,10 @@ KxInSession::KxInSession(KxInSession& parent, const RegionMask& region, bool own
                        ownAnalysis)
     , m_variableTable(std::max(width, height))
 {
-    if (ownAnalysis) {
+    if (ownAnalysis)
         setUpVariables(options);
-    } else {
+    else
         changed = clientRect(region.bounds);
-        takeParentAnalysis();
-    }
     if (!m_regionMask.isEmpty())
         publishOutlines(classification::regionOutline(m_regionMask));
 }
@@ -82,15 +80,6 @@ void KxInSession::publishOptions(const KxAnalysisOptions& options)
 bool KxInSession::hasSegmentation() const
 {
     return m_classification.ownAnalysis ? analysed != 0 : m_parent->hasSegmentation();
-}
-
-void KxInSession::takeParentAnalysis()
-{
-    if (m_classification.ownAnalysis || !hasSegmentation())
-        return;
-    m_classification.takeParentAnalysis();
-    for (const auto& subSession : m_subSessions)
-        subSession->takeParentAnalysis();
 }
 
 BytePlane KxInSession::statusView(const KxInImage& image)

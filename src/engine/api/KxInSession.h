@@ -38,9 +38,6 @@ public:
     /// Whether the analysis that this session uses, its own or an ancestor's, is complete.
     bool hasSegmentation() const;
 
-    /// Renews the views of this session and those below it that share a complete analysis.
-    void takeParentAnalysis();
-
     /// The statuses that this session edits: its area of the image, or in a sub-session with a mask
     /// a private copy of that, made on first use, in which the outside of the mask is excluded.
     BytePlane sessionStatusImage(const KxInImage& image);

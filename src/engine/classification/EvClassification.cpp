@@ -23,22 +23,6 @@ EvClassification& EvClassification::analysisOwner()
     return ownAnalysis ? *this : parent->analysisOwner();
 }
 
-void EvClassification::takeParentAnalysis()
-{
-    const EvClassification& owner = analysisOwner();
-    const IndexRect& area = source.rect();
-
-    params = owner.params;
-    featureImage = owner.featureImage.view(area);
-    edgeImage = owner.edgeImage.view(area);
-    edgeScale = owner.edgeScale;
-    scaleMap = owner.scaleMap.view(area);
-    regionLabels = owner.regionLabels.view(area);
-    partitionLabels = owner.partitionLabels.view(area);
-    partitionLevel = owner.partitionLevel;
-    partitionCount = owner.partitionCount;
-}
-
 void EvClassification::clearStaging()
 {
     statusBuffer.fill(stagedRect, 0);

@@ -38,11 +38,9 @@ struct EvClassification {
     EvClassification(const EvClassification&) = delete;
     EvClassification& operator=(const EvClassification&) = delete;
 
-    /// The classification whose analysis this one uses.
+    /// The classification whose analysis this one uses. One that shares an analysis holds no
+    /// results itself, so it has none that could go stale.
     EvClassification& analysisOwner();
-
-    /// Replaces the analysis results by views of the parent's.
-    void takeParentAnalysis();
 
     /// Empties `statusBuffer` and `dirtyRect` for a new edit.
     void clearStaging();
@@ -79,7 +77,7 @@ struct EvClassification {
     int bCareful = 0;
     int bGreedy = 0;
 
-    // What the analysis found
+    // What the analysis found. Edits read it from analysisOwner().
 
     Plane<FeaturePixel> featureImage; ///< Empty when it has to be computed again.
     Plane<EdgePixel> edgeImage;

@@ -148,16 +148,13 @@ private:
     SpanFlood m_flood;
 };
 
-void ensurePartition(EvClassification& session, int level, SubProgress& progress)
+void ensurePartition(EvClassification& owner, int level, SubProgress& progress)
 {
-    EvClassification& owner = session.analysisOwner();
     if (owner.partitionLevel == level && !owner.partitionLabels.isEmpty())
         return;
 
     owner.partitionLevel = level;
     partitionImage(owner, progress.child(0.5F));
-    if (&owner != &session)
-        session.takeParentAnalysis();
 }
 
 void stage(Selector& selector, int flood, const EvClassification& analysis, SubProgress progress)
@@ -214,7 +211,7 @@ void select(EvClassification& session, const BytePlane& statusView, const IndexR
             const BytePlane& mask, const Selection& selection, SubProgress progress)
 {
     if (selection.flood != KxFloodNone)
-        ensurePartition(session, selection.partitionLevel, progress);
+        ensurePartition(session.analysisOwner(), selection.partitionLevel, progress);
 
     session.clearStaging();
     session.lastStatus = selection.toStatus;

@@ -119,6 +119,34 @@ TEST(WholeAnalysis, ASubSessionFindsEdgesOnlyInsideItsMask)
     EXPECT_EQ(polylinesOf(patch), (Polylines{{32, 12, 32, 37}}));
 }
 
+TEST(WholeAnalysis, SessionsThatShareAnAnalysisAlwaysFloodThroughTheLatest)
+{
+    const EngineSession engine(noisyChecks(90, 70));
+    const KxImageDescriptor all = wholeOf(engine.rect());
+    KxSession* child = KxBeginSubSession(engine.session, &all, 0, nullptr, nullptr, 0);
+    KxSession* grandchild = KxBeginSubSession(child, &all, 0, nullptr, nullptr, 0);
+    const KxImageDescriptor dab = wholeOf({0, 0, 1, 1});
+    const auto floodIn = [&](KxSession* session, float level) {
+        return KxSelect(session, engine.image, &dab, KxStatusDelete, AnyClass, KxFloodConnected,
+                        level, nullptr, 0);
+    };
+    EXPECT_EQ(floodIn(grandchild, 0), KxErrNoSegmentation);
+
+    for (const Settings& settings : {Usual, {0.95F, 1, 0x000}}) {
+        settings.applyTo(engine);
+        ASSERT_EQ(engine.analyse(), KxOk);
+
+        std::vector<ByteRaster> floods;
+        for (const auto& [session, level] :
+             {std::pair{grandchild, 0.0F}, {child, 2.0F}, {grandchild, 5.0F}}) {
+            ASSERT_EQ(floodIn(session, level), KxOk);
+            floods.push_back(engine.statuses());
+            KxUndo(session, nullptr, 0);
+        }
+        EXPECT_TRUE(floods == freshFindings(engine.picture, settings).second);
+    }
+}
+
 TEST(WholeAnalysis, ChangedSettingsAndCancelledAnalysesLeaveNoTrace)
 {
     const Settings history[] = {Usual,
