@@ -62,7 +62,7 @@ void partition(EvClassification& analysis)
 
 void polylines(EvClassification& analysis)
 {
-    boundaryPolylines(analysis, {});
+    boundaryPolylines(analysis);
 }
 
 void onAllThreads(benchmark::internal::Benchmark* line)

@@ -19,7 +19,7 @@ Outline shapeOutline(std::span<const IndexPoint> corners, const EvClassification
 
 } // namespace
 
-std::vector<Outline> boundaryPolylines(const EvClassification& analysis, SubProgress /*progress*/)
+std::vector<Outline> boundaryPolylines(const EvClassification& analysis)
 {
     std::vector<Outline> outlines;
     if (!analysis.params.hasRegions())

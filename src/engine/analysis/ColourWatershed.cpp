@@ -13,7 +13,6 @@
 namespace classification {
 namespace {
 
-constexpr int ChannelCount = std::tuple_size_v<FeaturePixel>;
 constexpr std::size_t BinsBetweenReports = 8192;
 constexpr std::size_t LookAhead = 2;
 

@@ -17,7 +17,6 @@ using orvane::utility::replicateBorder;
 
 constexpr int StripHeight = 32;
 constexpr int ByteBits = 8;
-constexpr int ChannelCount = std::tuple_size_v<FeaturePixel>;
 constexpr std::array Colours{Colour8::Red, Colour8::Green, Colour8::Blue};
 
 using ChannelPlanes = std::array<BytePlane, ChannelCount>;

@@ -25,7 +25,7 @@ void analyse(KxInSession& session, SubProgress progress, bool wasAnalysed)
     }
     pipeline.report(1);
 
-    session.publishOutlines(classification::boundaryPolylines(state, progress.child(1)));
+    session.publishOutlines(classification::boundaryPolylines(state));
     session.analysed = 1;
 }
 

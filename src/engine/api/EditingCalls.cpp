@@ -173,6 +173,7 @@ KxResult KxCopyStatusToSubSession(KxSession* subSession, KxImage* image)
             state.undoHistory.keepSteps();
             return KxOk;
         };
+        // A failure before the new group is open must not take the previous command back.
         sub.classification().undoHistory.keepSteps();
         return runEdit(sub, statuses, {"SetStatus", nullptr, 0}, edit);
     });

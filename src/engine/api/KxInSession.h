@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/analysis/BoundaryPolylines.h"
+#include "engine/analysis/Outline.h"
 #include "engine/api/ClientPicture.h"
 #include "engine/api/KxInImage.h"
 #include "engine/api/KxSigned.h"

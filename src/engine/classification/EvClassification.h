@@ -15,7 +15,8 @@ class GlobalClassification;
 class Segmentation;
 
 /// An opening and a closing of each of the three colour planes.
-using FeaturePixel = std::array<std::uint8_t, 6>;
+inline constexpr int ChannelCount = 6;
+using FeaturePixel = std::array<std::uint8_t, ChannelCount>;
 
 /// How much a pixel looks like the inside of a region: both levels are low on an edge.
 struct EdgePixel {

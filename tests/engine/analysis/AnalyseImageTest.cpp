@@ -41,7 +41,7 @@ auto resultsOf(const EvClassification& analysis)
     return std::tuple(rowsOf(analysis.featureImage), rowsOf(edges), analysis.edgeScale,
                       rowsOf(analysis.scaleMap), rowsOf(analysis.regionLabels),
                       analysis.regionCount, rowsOf(analysis.partitionLabels),
-                      analysis.partitionCount, boundaryPolylines(analysis, {}));
+                      analysis.partitionCount, boundaryPolylines(analysis));
 }
 
 auto freshResultsLike(const EvClassification& model, const BytePlane& mask = {})

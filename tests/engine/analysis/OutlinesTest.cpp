@@ -47,7 +47,7 @@ Outlines polylinesOf(const std::vector<std::string>& regions, const PolylineSett
     analysis.polylineTolerance = settings.tolerance;
     analysis.cornerRadius = settings.cornerRadius;
     analysis.params.imageTol = settings.imageTol;
-    return boundaryPolylines(analysis, {});
+    return boundaryPolylines(analysis);
 }
 
 TEST(BoundaryTracer, WalksEveryCrackOnceWithItsLabelsOnTheirSides)

@@ -45,7 +45,7 @@ TEST(AutoComplex, LaysItsBandsWhereTheFloodsMeet)
 TEST(AutoComplex, AFloodStrokeTakesOnlyThePocketsThatItEncloses)
 {
     ArtSession session({".......", ".......", "......D"});
-    session.regionLabels = session.labelsOf({"0000000", "0110222", "0000222"});
+    session.regionLabels = planeOfDigits({"0000000", "0110222", "0000222"});
     session.select({KxStatusKeep, KxStatusUndecided, KxFloodConnected, -1},
                    {"#      ", "       ", "       "});
 

@@ -44,8 +44,8 @@ TEST(Select, EachFloodSpreadsItsOwnWay)
     };
     for (const auto& [flood, level, after] : cases) {
         ArtSession session({"........", ".....K.."});
-        session.partitionLabels = session.labelsOf(classes);
-        session.regionLabels = session.labelsOf(regions);
+        session.partitionLabels = planeOfDigits(classes);
+        session.regionLabels = planeOfDigits(regions);
         session.partitionLevel = level;
         session.select({KxStatusDelete, KxStatusUndecided, flood, level}, brush);
         EXPECT_EQ(session.art(), after) << "flood " << flood << " at level " << level;
@@ -57,7 +57,7 @@ TEST(Select, OnlyTheConnectedFloodPassesFromOneTouchedClassIntoAnother)
     for (const auto& [flood, after] :
          {std::pair{KxFloodLabel, "DD..."}, {KxFloodConnected, "DDD.."}}) {
         ArtSession session({"....."});
-        session.partitionLabels = session.labelsOf({"12131"});
+        session.partitionLabels = planeOfDigits({"12131"});
         session.partitionLevel = 0;
         session.select({KxStatusDelete, AnyClass, flood, 0}, {"##   "});
         EXPECT_EQ(session.art(), Art{after});

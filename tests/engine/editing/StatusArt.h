@@ -3,6 +3,7 @@
 
 #include "engine/classification/EvClassification.h"
 #include "engine/editing/Select.h"
+#include "fixtures/Planes.h"
 
 #include <kestrix/kestrix.h>
 
@@ -16,8 +17,7 @@ public:
     explicit ArtSession(const Art& art, std::uint8_t edgeWidth = 0)
         : EvClassification(Plane<Colour8>(
             {0, 0, static_cast<int>(art.size()) - 1, static_cast<int>(art[0].size()) - 1}))
-        , statuses(planeOf<std::uint8_t>(
-              art, [](char letter) { return Statuses[Letters.find(letter)]; }))
+        , statuses(planeOfText(art, [](char letter) { return Statuses[Letters.find(letter)]; }))
     {
         scaleMap = BytePlane(source.rect(), edgeWidth);
         edgeImage = Plane<classification::EdgePixel>(source.rect(), {100, 100});
@@ -25,19 +25,12 @@ public:
         partitionCount = 10;
     }
 
-    /// Digits as labels, and "-" for none.
-    LabelPlane labelsOf(const Art& art) const
-    {
-        return planeOf<int>(
-            art, [](char digit) { return digit == '-' ? classification::NoLabel : digit - '0'; });
-    }
-
     /// Selects where the art has a "#", or everywhere without one.
     void select(const classification::Selection& selection, const Art& brush = {})
     {
         const BytePlane mask = brush.empty()
             ? BytePlane()
-            : planeOf<std::uint8_t>(brush, [](char mark) { return mark == '#'; });
+            : planeOfText(brush, [](char mark) -> std::uint8_t { return mark == '#'; });
         classification::select(*this, statuses, source.rect(), mask, selection, {});
     }
 
@@ -59,13 +52,4 @@ private:
     /// p, x).
     static constexpr std::string_view Letters = " .KDBFfPpx";
     static constexpr std::uint8_t Statuses[] = {0, 1, 2, 4, 8, 0x12, 0x11, 0x22, 0x21, 0x20};
-
-    template <typename T, typename Decode>
-    Plane<T> planeOf(const Art& art, Decode decode) const
-    {
-        const Plane<T> plane(source.rect());
-        for (int row = 0; row < plane.rect().rows(); ++row)
-            std::ranges::transform(art[row], plane.row(row), decode);
-        return plane;
-    }
 };

@@ -7,8 +7,6 @@
 
 namespace classification {
 
-inline constexpr int ChannelCount = std::tuple_size_v<FeaturePixel>;
-
 /// The lowest and highest value of each channel in every block of a few rows.
 ///
 /// The picture's last row and column count as blocks too, one pixel thick.
