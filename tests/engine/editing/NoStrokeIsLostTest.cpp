@@ -1,3 +1,4 @@
+#include "engine/base/WorkerPool.h"
 #include "fixtures/EngineSession.h"
 #include "fixtures/Interruptions.h"
 
@@ -24,6 +25,12 @@ ArgbRaster scene()
 }
 
 enum class Place { Picture, MaskedPatch, PlainPatch };
+
+std::ostream& operator<<(std::ostream& stream, Place place)
+{
+    constexpr const char* Names[] = {"Picture", "MaskedPatch", "PlainPatch"};
+    return stream << Names[static_cast<int>(place)];
+}
 
 /// An analysed picture that is all keep but for stroke A, and a second stroke that can be made on
 /// it.
@@ -88,7 +95,10 @@ struct TwoStrokes : EngineSession {
     ByteRaster afterA{0, 0};
 };
 
-class InterruptedStroke : public testing::TestWithParam<Place> {};
+class InterruptedStroke : public testing::TestWithParam<Place> {
+    /// Each test analyses hundreds of times, and would spend most of that on starting threads.
+    void SetUp() override { WorkerPool::setWorkerCount(1); }
+};
 
 bool covers(const KxRect& rect, int x, int y)
 {
