@@ -93,7 +93,7 @@ bool FileHandler::openFile(std::shared_ptr<VdSourceImage> picture)
     if (!picture->isValid() || !openImages(std::move(picture), nullptr))
         return false;
 
-    m_originalFiles.insert(fileName, QFileInfo(fileName).canonicalFilePath());
+    m_originalFiles.insert(QFileInfo(fileName).canonicalFilePath());
     FileHistory::rememberFolderOf(fileName);
     if (m_history.addToRecentList(fileName))
         emit recentFilesChanged(m_history.recentFiles());
@@ -113,8 +113,7 @@ bool FileHandler::loadImage(const NamedImage& picture, LoseWorkCheck check)
     auto source = std::make_shared<VdSourceImage>(picture);
     if (!source->isValid())
         return false;
-    m_originalFiles.insert(source->name(),
-                           QFileInfo(localPathOf(picture.url())).canonicalFilePath());
+    m_originalFiles.insert(QFileInfo(localPathOf(picture.url())).canonicalFilePath());
     return openImages(std::move(source), nullptr);
 }
 
@@ -226,8 +225,10 @@ void FileHandler::compositionNewSlot()
         if (!agreed)
             return;
     }
-    if (m_frontEnd.newComposition())
+    if (m_frontEnd.newComposition()) {
         m_exportFileName.clear();
+        m_originalFiles.clear();
+    }
 }
 
 // Exporting
@@ -263,8 +264,7 @@ bool FileHandler::fileSaveAsSlot()
 bool FileHandler::refuseOriginalFile(const QString& fileName) const
 {
     const QString path = QFileInfo(fileName).canonicalFilePath();
-    if (path.isEmpty() || !model().hasImage()
-        || !m_originalFiles.contains(model().segSourceImage()->name(), path))
+    if (path.isEmpty() || !m_originalFiles.contains(path))
         return false;
     showWarning(tr("You can not save the generated file over the original file"), tr("Save As"));
     return true;

@@ -2,8 +2,8 @@
 
 #include "document/FileHistory.h"
 
-#include <QMultiHash>
 #include <QObject>
+#include <QSet>
 
 #include <memory>
 
@@ -100,9 +100,9 @@ private:
     DocumentFrontEnd& m_frontEnd;
     FileHistory m_history;
 
-    /// The canonical paths of the files that pictures came from, by the pictures' names. A dropped
-    /// picture's name is not its path, and the name is all that a project keeps.
-    QMultiHash<QString, QString> m_originalFiles;
+    /// The canonical paths of the photos opened for this composition. By the time it is exported,
+    /// none of them is open any more.
+    QSet<QString> m_originalFiles;
 
     QString m_exportFileName;
     int m_imageSavedMark = 0;

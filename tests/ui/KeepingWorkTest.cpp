@@ -188,6 +188,23 @@ TEST_F(KeepingWork, AFailedExportWarnsLeavesTheOldFileAndKeepsTheWindowOpen)
     EXPECT_EQ(contentOf(path), exported);
 }
 
+TEST_F(KeepingWork, APhotoCannotBeExportedOverEvenOnceItsCutoutIsFinished)
+{
+    const QString file = photoFile("photo.png");
+    const QByteArray before = contentOf(file);
+    dialogs.chooseFile(file);
+    press(QKeySequence("Ctrl+O"));
+    settle();
+    floodTheGround();
+
+    dialogs.chooseFile(scratchPath("photo"), "PNG").press(QMessageBox::Yes);
+    press(QKeySequence("Ctrl+S"));
+
+    EXPECT_THAT(dialogs.takeMessages(),
+                testing::Contains("You can not save the generated file over the original file"));
+    EXPECT_EQ(contentOf(file), before);
+}
+
 TEST_F(KeepingWork, ADeadEngineIsAnnouncedOnceAndTheCompositionCanStillBeExported)
 {
     placeTheDisc();
