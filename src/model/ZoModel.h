@@ -78,8 +78,7 @@ public:
     // Saving and restoring
 
     /// The project map; empty without a picture. Blocks until the queue has run out, which
-    /// waitUntilCutoutCurrent() does more gracefully. The map shares the pictures' memory, so write
-    /// it out before the next edit.
+    /// waitUntilCutoutCurrent() does more gracefully.
     QVariantMap save() const;
 
     /// Whether load() would accept the map. Changes nothing.

@@ -208,6 +208,29 @@ TEST_F(Masking, StatusesThatACutoutFillsInAreTakenUp)
     EXPECT_TRUE(model->autoCut().isCutoutCurrent());
 }
 
+TEST_F(Masking, UndoAndRedoGetPastWhatACutoutFillsIn)
+{
+    open();
+    const QImage untouched = *model->statusImage();
+    const auto after = [this](void (ModelEdits::*edit)()) {
+        (model->edits().*edit)();
+        waitUntilIdle();
+        return *model->statusImage();
+    };
+    const QImage undecided = after(&ModelEdits::clearMaskInActiveRegionSlot);
+    eraseGround();
+    const QImage filled = *model->statusImage();
+    stroke({Ground}, KxStatusBlend);
+    const QImage painted = *model->statusImage();
+
+    EXPECT_EQ(after(&ModelEdits::undo), filled);
+    EXPECT_EQ(after(&ModelEdits::undo), undecided);
+    EXPECT_EQ(after(&ModelEdits::undo), untouched);
+    EXPECT_EQ(after(&ModelEdits::redo), undecided);
+    EXPECT_EQ(after(&ModelEdits::redo), filled);
+    EXPECT_EQ(after(&ModelEdits::redo), painted);
+}
+
 TEST_F(Masking, NewerRequestReplacesThePendingCutout)
 {
     open();

@@ -2,29 +2,51 @@
 
 #include "model/ZoModel.h"
 #include "model/commands/KestrixThread.h"
+#include "model/status/ZoStatusArray.h"
 
 namespace {
 
 constexpr KestrixCommand::Traits HistoryTraits{.cancellable = false, .altersUndoStack = true};
 
+bool cutoutWouldFill(const KxImage& statuses)
+{
+    const int present = ZoStatusArray::statusesIn(statuses);
+    const int marks = present & (KxStatusKeep | KxStatusDelete);
+    return (present & KxStatusUndecided) && (marks == KxStatusKeep || marks == KxStatusDelete);
+}
+
 } // namespace
 
+HistoryStepCommand::HistoryStepCommand(ZoModel* model, const QString& label)
+    : StatusEditCommand(model, label, HistoryTraits)
+{}
+
+void HistoryStepCommand::walk(Step step, Count countSteps)
+{
+    int stepsLeft = 0;
+    do {
+        if (!succeeds(step(session(), kxProgressCallback, 0))
+            || !succeeds(countSteps(session(), &stepsLeft)))
+            return;
+    } while (stepsLeft > 0 && cutoutWouldFill(*statusImage()));
+}
+
 KxCmdUndo::KxCmdUndo(ZoModel* model)
-    : StatusEditCommand(model, tr("Undoing..."), HistoryTraits)
+    : HistoryStepCommand(model, tr("Undoing..."))
 {}
 
 void KxCmdUndo::execute()
 {
-    succeeds(KxUndo(session(), kxProgressCallback, 0));
+    walk(KxUndo, KxNumAvailableUndo);
 }
 
 KxCmdRedo::KxCmdRedo(ZoModel* model)
-    : StatusEditCommand(model, tr("Redoing..."), HistoryTraits)
+    : HistoryStepCommand(model, tr("Redoing..."))
 {}
 
 void KxCmdRedo::execute()
 {
-    succeeds(KxRedo(session(), kxProgressCallback, 0));
+    walk(KxRedo, KxNumAvailableRedo);
 }
 
 KxCmdClearUndoRedo::KxCmdClearUndoRedo(ZoModel* model)

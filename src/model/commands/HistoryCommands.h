@@ -3,7 +3,22 @@
 
 #include "model/commands/StatusEditCommand.h"
 
-class KxCmdUndo : public StatusEditCommand {
+/// Goes one step through the history, and on past any state whose undecided pixels a cut-out would
+/// fill. That fill is a step of its own, so stopping there would only have it made again, and would
+/// lose what could be redone.
+class HistoryStepCommand : public StatusEditCommand {
+    Q_OBJECT
+
+protected:
+    using Step = KxResult (*)(KxSession*, KxProgressCallback, int);
+    using Count = KxResult (*)(KxSession*, int*);
+
+    HistoryStepCommand(ZoModel* model, const QString& label);
+
+    void walk(Step step, Count countSteps);
+};
+
+class KxCmdUndo : public HistoryStepCommand {
     Q_OBJECT
 
 public:
@@ -12,7 +27,7 @@ public:
     void execute() override;
 };
 
-class KxCmdRedo : public StatusEditCommand {
+class KxCmdRedo : public HistoryStepCommand {
     Q_OBJECT
 
 public:

@@ -20,18 +20,6 @@ constexpr int StatusValues = 256;
 constexpr float HighlightFloor = 0.85f;
 constexpr QRgb NotHighlighted = qRgba(255, 255, 255, 0);
 
-KxPixelStatus statusesIn(const QImage& statuses)
-{
-    const int width = statuses.width();
-    std::uint8_t seen = 0;
-    for (int y = 0; y < statuses.height() && (seen & KxStatusClassMask) != KxStatusClassMask; ++y) {
-        const std::uint8_t* row = statuses.constScanLine(y);
-        for (int x = 0; x < width; ++x)
-            seen |= row[x];
-    }
-    return KxPixelStatus(seen);
-}
-
 } // namespace
 
 ZoStatusArray::ZoStatusArray(ZoModel& model)
@@ -104,7 +92,18 @@ void ZoStatusArray::takeSnapshot()
 {
     m_snapshotImage = liveImage().copy();
     m_snapshotImage.setColorTable(colourTable());
-    setStatusesPresent(statusesIn(m_snapshotImage));
+    setStatusesPresent(m_engineImage ? statusesIn(*m_engineImage) : KxStatusExcluded);
+}
+
+KxPixelStatus ZoStatusArray::statusesIn(const KxImage& statuses)
+{
+    std::uint8_t seen = 0;
+    for (int y = 0; y < statuses.height && (seen & KxStatusClassMask) != KxStatusClassMask; ++y) {
+        const std::uint8_t* row = statuses.pixels + qsizetype(y) * statuses.bytesPerLine;
+        for (int x = 0; x < statuses.width; ++x)
+            seen |= row[x];
+    }
+    return KxPixelStatus(seen);
 }
 
 void ZoStatusArray::setStatusesPresent(KxPixelStatus statuses)

@@ -59,6 +59,9 @@ public:
     /// Views the engine's memory, without a colour table.
     QImage liveImage() const;
 
+    /// What statusesPresent() would say of a status image. Safe on the engine thread.
+    static KxPixelStatus statusesIn(const KxImage& statuses);
+
     void rescan();
 
     /// rescan() without statusChanged(), and so without asking for a cut-out.
