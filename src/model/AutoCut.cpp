@@ -58,7 +58,13 @@ bool AutoCut::waitUntilCutoutCurrent()
 
     if (!queueRunsOut())
         return false;
-    const bool nothingToCut = !m_model.statusArray().hasAnyOf(KxStatusKeep | KxStatusDelete);
+
+    // A picture without an opaque pixel is its own cut-out, and the engine never writes that into a
+    // host's result.
+    const ZoStatusArray& statuses = m_model.statusArray();
+    if (!statuses.hasAnyOf(KxStatusClassMask))
+        m_model.revertImage();
+    const bool nothingToCut = !statuses.hasAnyOf(KxStatusKeep | KxStatusDelete);
     if (isCutoutCurrent() || nothingToCut)
         return true;
 

@@ -164,6 +164,28 @@ TEST_F(Session, HostsDeepPictureIsCutOutInPlaceAndOutlivesClosing)
     waitUntilIdle();
 }
 
+TEST_F(Session, TranslucentPixelsReachAResultThatTheHostLeftBlank)
+{
+    const boost::gil::bgra8_pixel_t veil(10, 20, 30, 128);
+    for (const bool hasOpaquePart : {false, true}) {
+        PixelStore8 source(60, 40, veil);
+        PixelStore8 result(60, 40);
+        if (hasOpaquePart)
+            std::fill_n(view(source).begin(), 60 * 20, boost::gil::bgra8_pixel_t(9, 9, 9, 255));
+        ASSERT_TRUE(model->setImages(ZoSession::FreshSettings,
+                                     std::make_shared<VdSourceImage>(view(source), "host"),
+                                     std::make_shared<VdSourceImage>(view(result), "host")));
+        waitUntilIdle();
+        // As it is when a quick stroke has superseded the first cut-out.
+        fill_pixels(view(result), boost::gil::bgra8_pixel_t(0, 0, 0, 0));
+        stroke({{10, 10}}, KxStatusDelete);
+        EXPECT_TRUE(model->waitUntilCutoutCurrent());
+        EXPECT_TRUE(view(result)(50, 35) == veil) << hasOpaquePart;
+        model->closeImage();
+        waitUntilIdle();
+    }
+}
+
 TEST(SessionWithoutItsQueue, ClosesCleanlyAtEveryStage)
 {
     for (int stage = 0; stage < 8; ++stage) {
