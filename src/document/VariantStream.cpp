@@ -30,6 +30,16 @@ enum class TypeCode : quint32 {
 constexpr char PolygonTypeName[] = "QPolygonF";
 constexpr char PathTypeName[] = "QPainterPath";
 
+/// A view without the texts that came with a photo, some of which the PNG encoder refuses.
+QImage pixelsOf(const QImage& picture)
+{
+    QImage pixels(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(),
+                  picture.format());
+    if (picture.colorCount() > 0)
+        pixels.setColorTable(picture.colorTable());
+    return pixels;
+}
+
 class VariantWriter {
 public:
     explicit VariantWriter(QDataStream& stream)
@@ -119,7 +129,7 @@ private:
         constexpr int Quality = 85;
         QImageWriter writer(m_stream.device(), "png");
         writer.setQuality(Quality);
-        if (!writer.write(picture))
+        if (!writer.write(pixelsOf(picture)))
             m_stream.setStatus(QDataStream::WriteFailed);
     }
 

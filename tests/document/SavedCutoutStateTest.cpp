@@ -78,6 +78,17 @@ TEST_F(SavedCutoutStateTest, EveryKindOfPatchAndAForcedEdgeSurviveTheFile)
     EXPECT_TRUE(contentOf(state.fileName()) == bytes);
 }
 
+TEST_F(SavedCutoutStateTest, APhotosOddCommentDoesNotKeepTheWorkFromBeingStored)
+{
+    // What a JPEG's comment of "\t: x" becomes. No PNG may hold such a key.
+    QImage picture = discOnPlainGround();
+    picture.setText("\t", "x");
+    bench.open(picture);
+    const auto saved = cutOutAndSave();
+    ASSERT_TRUE(state.load());
+    EXPECT_EQ(work(), saved);
+}
+
 TEST_F(SavedCutoutStateTest, AFullDiskWarnsAndKeepsThePreviousSave)
 {
     handler.loadImage(photo("first.png"));
