@@ -1,5 +1,6 @@
 #include "picture/PictureReading.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace {
@@ -21,6 +22,9 @@ QImage readAsStored(QImageReader& reader)
 
 QImage readPicture(const QString& fileName)
 {
+    // The reader would wait for ever on a pipe, and take "cat.png" for a missing "cat".
+    if (!QFileInfo(fileName).isFile())
+        return {};
     QImageReader reader(fileName);
     return readAsStored(reader);
 }

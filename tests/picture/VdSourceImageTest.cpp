@@ -10,6 +10,8 @@
 
 namespace gil = boost::gil;
 
+#include <sys/stat.h>
+
 namespace {
 
 QImage filled(QSize size, QRgb colour = qRgb(200, 100, 50))
@@ -86,6 +88,16 @@ TEST(VdSourceImage, AnUnreadableFileIsInvalidAndReported)
     EXPECT_FALSE(VdSourceImage(QString()).isValid());
     EXPECT_FALSE(VdSourceImage(NamedImage()).isValid());
     EXPECT_EQ(person.takeMessages(), QStringList{"Sorry - could not open file " + path});
+}
+
+TEST(VdSourceImage, OpensOnlyTheVeryFileThatIsNamed)
+{
+    DialogAnswers person;
+    ASSERT_TRUE(filled({4, 4}).save(scratchPath("cat.png")));
+    ASSERT_EQ(mkfifo(QFile::encodeName(scratchPath("pipe.png")), S_IRWXU), 0);
+    for (const char* name : {"cat", "pipe.png"})
+        EXPECT_FALSE(VdSourceImage(scratchPath(name)).isValid()) << name;
+    EXPECT_EQ(person.takeMessages().size(), 2);
 }
 
 TEST(VdSourceImage, TheEngineWritesOnlyIntoThePictureItWasGiven)
