@@ -7,7 +7,22 @@
 #include <QImageReader>
 #include <QNetworkReply>
 
+#include <algorithm>
+
 namespace {
+
+/// A download is held in memory, which the open work needs more than any file of this size does.
+constexpr qint64 LargestDownload = 1 << 30;
+
+QByteArray contentTypeOf(const QNetworkReply& reply)
+{
+    return reply.rawHeader("Content-Type");
+}
+
+bool claimsToBeAPicture(const QNetworkReply& reply)
+{
+    return contentTypeOf(reply).contains("image");
+}
 
 QByteArray readableFormatNamedIn(const QByteArray& contentType)
 {
@@ -35,7 +50,16 @@ NetworkImageGetter::NetworkImageGetter(QUrl url, QObject* parent,
     m_manager.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     m_manager.setTransferTimeout(int(patience.count()));
     connect(&m_manager, &QNetworkAccessManager::finished, this, &NetworkImageGetter::replyFinished);
-    m_manager.get(QNetworkRequest(m_url));
+
+    QNetworkReply* reply = m_manager.get(QNetworkRequest(m_url));
+    const auto giveUpIfUseless = [reply] {
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (!claimsToBeAPicture(*reply)
+            || std::max(announced, reply->bytesAvailable()) > LargestDownload)
+            reply->abort();
+    };
+    // Queued, because a reply must not be ended while it is handing over its data.
+    connect(reply, &QNetworkReply::readyRead, reply, giveUpIfUseless, Qt::QueuedConnection);
 }
 
 void NetworkImageGetter::replyFinished(QNetworkReply* reply)
@@ -47,10 +71,10 @@ void NetworkImageGetter::replyFinished(QNetworkReply* reply)
 
 QImage NetworkImageGetter::pictureIn(QNetworkReply& reply) const
 {
-    const QByteArray contentType = reply.rawHeader("Content-Type");
-    if (reply.error() != QNetworkReply::NoError || !contentType.contains("image"))
+    if (reply.error() != QNetworkReply::NoError || !claimsToBeAPicture(reply))
         return {};
 
+    const QByteArray contentType = contentTypeOf(reply);
     const QByteArray format = readableFormatNamedIn(contentType);
     if (format.isEmpty()) {
         logFailure(m_url, "Unsupported content type: " + contentType);

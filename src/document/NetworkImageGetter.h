@@ -6,7 +6,8 @@
 
 #include <chrono>
 
-/// Downloads one picture, starting at once. Redirections are not followed.
+/// Downloads one picture, starting at once. Redirections are not followed, and an answer that is no
+/// picture or is over a gigabyte long is broken off.
 class NetworkImageGetter : public QObject {
     Q_OBJECT
 

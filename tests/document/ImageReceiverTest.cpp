@@ -200,6 +200,17 @@ TEST_F(ImageReceiverTest, ClosingTheProgressDialogCancelsUnlessTheProgramIsQuitt
     }
 }
 
+TEST(NetworkImageGetter, BreaksOffWhatWouldOnlyFillTheMemory)
+{
+    LoopbackServer server;
+    for (const QUrl& url : {server.serveUnending("/film", "video/mp4", 1'000'000),
+                            server.serveUnending("/vast", "image/png", 5'000'000'000)}) {
+        NetworkImageGetter getter(url, nullptr, std::chrono::hours(1));
+        const QSignalSpy finished(&getter, &NetworkImageGetter::finished);
+        EXPECT_TRUE(waitUntil([&] { return finished.size() == 1; })) << qPrintable(url.path());
+    }
+}
+
 TEST(NetworkImageGetter, GivesUpOnAServerThatNeverAnswers)
 {
     const LoopbackServer server;
