@@ -158,6 +158,9 @@ void ImpatientPerson::answer(QDialog& dialog)
     // The engine and downloads don't stand still while a question is read.
     if (below(3) == 0)
         waitForOneCommand();
+    // While a photo that has just arrived waits for the engine, dialogs are disabled with the
+    // window.
+    EXPECT_TRUE(waitUntil([&dialog] { return dialog.isEnabled(); }));
 
     auto* files = qobject_cast<QFileDialog*>(&dialog);
     if (const auto* box = qobject_cast<QMessageBox*>(&dialog)) {

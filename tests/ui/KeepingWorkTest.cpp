@@ -1,11 +1,13 @@
 #include "WindowTest.h"
 
 #include "compose/items/CutoutItem.h"
+#include "document/FileHandler.h"
 #include "document/SavedCutoutState.h"
 #include "fixtures/FullDisk.h"
 #include "fixtures/LoopbackServer.h"
 #include "fixtures/WaitUntil.h"
 #include "model/commands/KestrixThread.h"
+#include "picture/NamedImage.h"
 #include "ui/canvas/ZoZoomWidget.h"
 
 #include <QMimeData>
@@ -120,6 +122,23 @@ TEST_F(KeepingWork, DropsOnEitherTabOpenTheLargestPictureOnce)
     ASSERT_TRUE(waitUntil([&opened] { return opened == 2; }));
     EXPECT_EQ(shownSize(), QSize(300, 200));
     EXPECT_EQ(tab(), ViewTab::Cutout);
+}
+
+TEST_F(KeepingWork, AQuestionCanStillBeAnsweredAfterAPhotoHasArrivedBehindIt)
+{
+    placeTheDisc();
+    open(photo());
+    dialogs.answer<QMessageBox>([](QMessageBox& box) {
+        FileHandler::instance()->loadImage(NamedImage(photo({300, 200})),
+                                           FileHandler::LoseWorkCheck::Skip);
+        EXPECT_TRUE(waitUntil([&box] { return box.button(QMessageBox::Cancel)->isEnabled(); }));
+        box.reject();
+    });
+    press(QKeySequence("Ctrl+N"));
+    expectMessage("Starting a new composition");
+    settle();
+    EXPECT_EQ(shownSize(), QSize(300, 200));
+    EXPECT_EQ(placedCutouts().size(), 1);
 }
 
 TEST_F(KeepingWork, UnreadableFilesAndFailedDownloadsWarnAndLeaveTheWorkOpen)
