@@ -6,6 +6,7 @@
 #include "support/RunMode.h"
 #include "ui/canvas/ZoZoomWidget.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -63,6 +64,13 @@ void VdWorkspace::showBrushBeingChangedBySlider()
     m_canvas->moveBrushOutline((view.pictureRect() & view.viewRect()).center());
 }
 
+void VdWorkspace::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        followCanvas();
+    QWidget::changeEvent(event);
+}
+
 void VdWorkspace::dragEnterEvent(QDragEnterEvent* event)
 {
     acceptImageDrag(event);
@@ -113,5 +121,6 @@ void VdWorkspace::followCanvas()
     const CanvasGeometry& view = m_canvas->view();
     showScrolling(m_horizontalBar, view.scrollPosition().x(), view.scrollRange().x(), width());
     showScrolling(m_verticalBar, view.scrollPosition().y(), view.scrollRange().y(), height());
-    m_welcome->setVisible(!m_canvas->hasPicture());
+    // The window is disabled between one photo and the next, which is no time to ask for one.
+    m_welcome->setVisible(!m_canvas->hasPicture() && isEnabled());
 }
