@@ -225,10 +225,8 @@ void FileHandler::compositionNewSlot()
         if (!agreed)
             return;
     }
-    if (m_frontEnd.newComposition()) {
+    if (m_frontEnd.newComposition())
         m_exportFileName.clear();
-        m_originalFiles.clear();
-    }
 }
 
 // Exporting

@@ -100,8 +100,8 @@ private:
     DocumentFrontEnd& m_frontEnd;
     FileHistory m_history;
 
-    /// The canonical paths of the photos opened for this composition. By the time it is exported,
-    /// none of them is open any more.
+    /// The canonical paths of the photos opened so far. By the time a composition is exported,
+    /// none of its photos is open any more.
     QSet<QString> m_originalFiles;
 
     QString m_exportFileName;
