@@ -102,13 +102,15 @@ void analysisCancellation(benchmark::State& state)
     KxInProgress::now = realTime;
 }
 
+// First of all: later it would reuse memory that other benchmarks have freed, and read too low.
+BENCHMARK(analysisMemory)->Iterations(1);
+
 BENCHMARK_CAPTURE(firstAnalysis, photo, 1)->UseRealTime()->MeasureProcessCPUTime()->MinTime(2);
 BENCHMARK_CAPTURE(firstAnalysis, fourTimesThePixels, 2)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
     ->MinTime(2);
 BENCHMARK(analysisAfterToleranceChange)->UseRealTime()->MeasureProcessCPUTime();
-BENCHMARK(analysisMemory)->Iterations(1);
 BENCHMARK(analysisCancellation)->UseManualTime()->Iterations(1);
 
 } // namespace
