@@ -1,5 +1,7 @@
 #include "engine/analysis/ColourHistogram.h"
 
+#include "engine/base/HugePages.h"
+
 #include <bit>
 
 namespace classification {
@@ -10,11 +12,22 @@ constexpr std::size_t LookAhead = 16;
 
 constexpr std::size_t InitialBins = 1024;
 
+/// Look-ups land anywhere in the tables, and on small pages each would miss the processor's cache
+/// of addresses too.
+template <typename T>
+std::vector<T> emptyTable(std::size_t capacity)
+{
+    std::vector<T> table;
+    table.reserve(capacity);
+    preferHugePages(table.data(), capacity * sizeof(T));
+    return table;
+}
+
 } // namespace
 
 ColourHistogram::ColourHistogram(std::size_t pixelCount)
+    : m_bins(emptyTable<HistogramBin>(pixelCount))
 {
-    m_bins.reserve(pixelCount);
     makeRoom(InitialBins);
 }
 
@@ -55,8 +68,10 @@ void ColourHistogram::makeRoom(std::size_t binCount)
         return;
 
     const std::size_t slotCount = std::bit_ceil(2 * binCount);
-    m_tags.assign(slotCount, Vacant);
-    m_binAt.assign(slotCount, 0);
+    m_tags = emptyTable<std::uint8_t>(slotCount);
+    m_tags.resize(slotCount, Vacant);
+    m_binAt = emptyTable<std::uint32_t>(slotCount);
+    m_binAt.resize(slotCount);
     m_slotBits = std::countr_zero(slotCount);
     for (std::size_t bin = 0; bin < m_bins.size(); ++bin) {
         if (bin + LookAhead < m_bins.size())

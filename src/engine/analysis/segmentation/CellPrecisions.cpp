@@ -16,13 +16,14 @@ double precisionOf(int count)
 
 } // namespace
 
-void CellPrecisions::setChannel(int channel, const std::vector<ModeRecord>& modes, int binShift)
+void CellPrecisions::setChannel(int channel, const std::vector<ModeRecord>& modes, int binShift,
+                                std::pmr::monotonic_buffer_resource& arena)
 {
     Channel& table = m_channels[channel];
     const std::size_t count = modes.size();
     table.modeCount = count;
-    if (table.terms.size() < count * count)
-        table.terms.resize(count * count);
+    if (const std::size_t size = count * count; table.terms.size() < size)
+        table.terms = {std::pmr::polymorphic_allocator<Terms>(&arena).allocate(size), size};
 
     auto* firstValue = table.modeOf.begin();
     for (std::size_t high = 0; high < count; ++high) {

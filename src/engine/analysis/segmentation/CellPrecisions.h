@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory_resource>
+#include <span>
 #include <vector>
 
 namespace classification {
@@ -19,7 +21,9 @@ struct PrecisionSums {
 /// The modes of one cell's histograms, as tables that answer for any block without a search.
 class CellPrecisions {
 public:
-    void setChannel(int channel, const std::vector<ModeRecord>& modes, int binShift);
+    /// A table that has to grow takes its room from `arena`, which must outlive it.
+    void setChannel(int channel, const std::vector<ModeRecord>& modes, int binShift,
+                    std::pmr::monotonic_buffer_resource& arena);
 
     /// For a block with these lowest and highest values. A channel in which it stays within one
     /// mode adds that mode's peak to both sums.
@@ -43,7 +47,7 @@ private:
     };
 
     struct Channel {
-        std::vector<Terms> terms; ///< By the modes of the lowest and of the highest value.
+        std::span<Terms> terms; ///< By the modes of the lowest and of the highest value.
         std::size_t modeCount = 0;
         std::array<std::uint8_t, 256> modeOf{}; ///< By value.
     };

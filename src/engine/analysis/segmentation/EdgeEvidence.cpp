@@ -100,7 +100,7 @@ private:
             CellScale scale;
             for (int channel = 0; channel < ChannelCount; ++channel, ++histogram) {
                 findModes(*histogram, m_featureTol, m_modes);
-                cell.precisions.setChannel(channel, m_modes, histogram->binShift);
+                cell.precisions.setChannel(channel, m_modes, histogram->binShift, m_arena);
                 scale.add(bestSplit(m_modes), histogram->binShift);
             }
             cell.scale = scale.value();
@@ -160,6 +160,8 @@ private:
     HistogramUpdater m_histograms;
     BlockRanges m_ranges;
     std::vector<ModeRecord> m_modes;
+    /// For the cells' thousands of small tables: workers would queue at the shared heap's lock.
+    std::pmr::monotonic_buffer_resource m_arena;
 };
 
 } // namespace
