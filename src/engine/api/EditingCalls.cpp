@@ -190,7 +190,9 @@ KxResult KxCopyStatusFromSubSession(KxSession* subSession, KxImage* image)
         const bool sharesMemory = sub.regionMask().isEmpty();
         const auto edit = [&](EvClassification& state, const BytePlane& view, SubProgress) {
             // A flag edit also marks the excluded pixels around the mask, which must stay behind.
-            setStatus(state, view, sub.insideRegion(sub.sessionStatusImage(statuses)));
+            // It is no step in the parent either, where it would join the previous command's.
+            setStatus(state, view, sub.insideRegion(sub.sessionStatusImage(statuses)),
+                      FlagChanges::Unrecorded);
             if (sharesMemory)
                 state.undoHistory.takeStepsFrom(sub.classification().undoHistory);
             return KxOk;

@@ -4,7 +4,8 @@
 
 namespace classification {
 
-void setStatus(EvClassification& session, const BytePlane& statusView, const BytePlane& picture)
+void setStatus(EvClassification& session, const BytePlane& statusView, const BytePlane& picture,
+               FlagChanges flagChanges)
 {
     // The other two bits would make the next mask generation pass over the pixel.
     constexpr std::uint8_t StoredBits = KxStatusClassMask | StatusFlags;
@@ -14,6 +15,7 @@ void setStatus(EvClassification& session, const BytePlane& statusView, const Byt
         return;
 
     const BytePlane newValues(area);
+    std::uint8_t changedBits = 0;
     for (int row = area.row0; row <= area.row1; ++row) {
         const std::uint8_t* wanted = picture.row(row);
         const std::uint8_t* before = statusView.row(row);
@@ -21,9 +23,12 @@ void setStatus(EvClassification& session, const BytePlane& statusView, const Byt
         for (int col = area.col0; col <= area.col1; ++col) {
             const std::uint8_t status = wanted[col] & StoredBits;
             after[col] = status != 0 && before[col] != 0 ? status : before[col];
+            changedBits |= after[col] ^ before[col];
         }
     }
-    session.replaceStatuses(statusView, newValues, &session.undoHistory);
+    const bool isStep =
+        flagChanges == FlagChanges::Recorded || (changedBits & KxStatusClassMask) != 0;
+    session.replaceStatuses(statusView, newValues, isStep ? &session.undoHistory : nullptr);
     session.dirtyRect = {};
 }
 

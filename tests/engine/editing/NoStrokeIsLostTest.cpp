@@ -186,6 +186,35 @@ TEST(Patch, AFlagEditLeavesThePixelsOutsideTheMaskAlone)
     EXPECT_EQ(engine.statusAt(60, 10), KxStatusKeep | KxStatusProtected);
 }
 
+class FlagEdit : public testing::TestWithParam<Place> {};
+
+TEST_P(FlagEdit, IsNoStepAndLeavesTheStrokeBeforeItsOwnGroup)
+{
+    const TwoStrokes engine(GetParam());
+    KxSession* target = engine.patch ? engine.patch : engine.session;
+    const KxImageDescriptor everywhere = wholeOf(engine.rect());
+    const int undoGroups = engine.undoCount();
+    if (engine.patch)
+        KxCopyStatusToSubSession(engine.patch, engine.image);
+    KxSelect(target, engine.image, &everywhere, KxStatusProtected, KxStatusUndecided, KxFloodNone,
+             0, nullptr, 0);
+    if (engine.patch)
+        KxCopyStatusFromSubSession(engine.patch, engine.image);
+    const ByteRaster protectedAfterA = engine.statuses();
+    ASSERT_NE(protectedAfterA, engine.afterA);
+    EXPECT_EQ(engine.undoCount(), undoGroups);
+
+    engine.undo();
+
+    constexpr std::uint8_t Flags = KxStatusForcedEdge | KxStatusProtected;
+    EXPECT_EQ(engine.statuses(), ByteRaster::drawn(Width, Height, [&](int x, int y) {
+                  return (engine.beforeA.at(x, y) & ~Flags) | (protectedAfterA.at(x, y) & Flags);
+              }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, FlagEdit,
+                         testing::Values(Place::Picture, Place::MaskedPatch, Place::PlainPatch));
+
 TEST(RandomCommands, UndoToTheStartAndRedoToTheEnd)
 {
     const EngineSession engine(scene());
