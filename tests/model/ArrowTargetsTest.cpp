@@ -114,6 +114,23 @@ TEST_F(Targets, EditsStayInsideTheActivePatch)
     EXPECT_EQ(statusAt({10, 10}), KxStatusDelete);
 }
 
+TEST(UnanalysedPatch, KeepsAStrokeWhoseBlendBandCannotBeLaid)
+{
+    ModelBench bench(ModelBench::Analysis::LeftToTheTest);
+    bench.open();
+    ASSERT_TRUE(reloadWith(bench.model, {rectPatch(Left)}));
+    bench.waitUntilIdle();
+    bench.model->targets().regions().first()->activate();
+
+    bench.stroke({{20, 20}}, KxStatusDelete);
+    EXPECT_EQ(bench.statusAt({20, 20}), KxStatusDelete) << "the stroke reached the picture";
+    EXPECT_EQ(bench.statusAt({60, 60}), KxStatusKeep);
+
+    bench.model->edits().undo();
+    bench.waitUntilIdle();
+    EXPECT_EQ(bench.statusAt({20, 20}), KxStatusKeep);
+}
+
 TEST(UnanalysedPatch, CommandStopsAtItsFirstFailureAndKeepsThatResult)
 {
     ModelBench bench(ModelBench::Analysis::LeftToTheTest);

@@ -64,6 +64,7 @@ protected:
 
     /// Keeps a call's result, so that `succeeds(a()) && succeeds(b())` stops at the first failure.
     bool succeeds(KxResult result);
+    void keepResult(KxResult result) { m_result = result; }
     void raiseIfFaulted() const;
 
     /// The session of the whole picture; null while there is none.

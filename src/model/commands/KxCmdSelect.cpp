@@ -110,10 +110,12 @@ std::optional<KxImageDescriptor> KxCmdSelect::chooseArea()
 void KxCmdSelect::execute()
 {
     editIn(m_target, [this] {
-        return (!startsUndoStep() || succeeds(KxClearRedo(session())))
+        const bool selected = (!startsUndoStep() || succeeds(KxClearRedo(session())))
             && succeeds(KxSelect(m_target, statusImage(), &m_area, m_toStatus, m_fromMask, m_flood,
-                                 FloodLevel, kxProgressCallback, 0))
-            && (!m_blendsBorder || blendBorder());
+                                 FloodLevel, kxProgressCallback, 0));
+        if (selected && m_blendsBorder)
+            blendBorder();
+        return selected && !isRolledBack(result());
     });
 }
 
@@ -123,11 +125,22 @@ bool KxCmdSelect::startsUndoStep() const
         && m_fromMask != KxStatusProtected;
 }
 
-bool KxCmdSelect::blendBorder()
+void KxCmdSelect::blendBorder()
 {
-    return succeeds(KxAutoComplex(m_target, statusImage(), m_bandWidth, kxProgressCallback, 0))
-        && succeeds(KxDespeckleSelection(m_target, statusImage(), BorderSpeckSize,
-                                         kxProgressCallback, 0));
+    // A band that cannot be laid, in a patch without edges say, leaves the stroke standing. Only an
+    // interruption, which has taken the whole stroke back, ends the command here.
+    const KxResult band =
+        KxAutoComplex(m_target, statusImage(), m_bandWidth, kxProgressCallback, 0);
+    if (isRolledBack(band) || band == KxErrException || band == KxErrLibraryFault) {
+        succeeds(band);
+        return;
+    }
+    succeeds(KxDespeckleSelection(m_target, statusImage(), BorderSpeckSize, kxProgressCallback, 0));
+}
+
+bool KxCmdSelect::isRolledBack(KxResult result)
+{
+    return result == KxErrCancelled || result == KxErrNoMemory;
 }
 
 void KxCmdSelect::finished()

@@ -50,7 +50,8 @@ private:
     KxSession* chooseSession() const;
     std::optional<KxImageDescriptor> chooseArea();
     bool startsUndoStep() const;
-    bool blendBorder();
+    void blendBorder();
+    static bool isRolledBack(KxResult result);
 
     Form m_form;
     std::uint8_t m_fromMask;

@@ -22,14 +22,20 @@ protected:
     KxImageDescriptor wholePicture() const;
 
     /// Runs `edit` on the image session, or on a patch's sub-session with the statuses copied in
-    /// first and, only if it succeeds, back afterwards.
+    /// first and, only if it answers true, back afterwards. The edit's result stands unless the
+    /// copy back fails.
     template <typename Edit>
     void editIn(KxSession* target, Edit edit)
     {
-        if (target == m_session)
+        if (target == m_session) {
             edit();
-        else if (succeeds(KxCopyStatusToSubSession(target, m_statusImage)) && edit())
-            succeeds(KxCopyStatusFromSubSession(target, m_statusImage));
+            return;
+        }
+        if (!succeeds(KxCopyStatusToSubSession(target, m_statusImage)) || !edit())
+            return;
+        const KxResult edited = result();
+        if (succeeds(KxCopyStatusFromSubSession(target, m_statusImage)))
+            keepResult(edited);
     }
 
 private:
