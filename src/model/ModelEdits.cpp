@@ -104,7 +104,10 @@ void ModelEdits::cleanLastSelection()
 
 void ModelEdits::refreshProtection()
 {
-    select(m_model, nullptr, KxStatusProtected, KxStatusUndecided);
+    // Forced, as the protections that follow: the flags must end as the patches show them.
+    submitCommand(
+        std::make_unique<KxCmdSelect>(&m_model, nullptr, KxStatusProtected, KxStatusUndecided),
+        KestrixThread::Submission::Forced);
     for (ZoRegion* region : m_model.targets().regions()) {
         if (region->isProtected())
             region->protect();

@@ -16,6 +16,9 @@ public:
 
     virtual void ensureCutoutViewTab() = 0;
 
+    /// Tells the person that a stroke could not be made, as a tool that cannot be used does.
+    virtual void refuseStroke() = 0;
+
     /// The brush's diameter in working pixels, pen pressure included.
     virtual int brushSize() const = 0;
     virtual void setBrushSize(int size) = 0;

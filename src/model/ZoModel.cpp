@@ -33,6 +33,7 @@ public:
     bool confirm(const QString&, const QString&) override { return false; }
     void warn(const QString& text) override { qWarning("%s", qUtf8Printable(text)); }
     void ensureCutoutViewTab() override {}
+    void refuseStroke() override {}
     int brushSize() const override { return m_brushSize; }
     void setBrushSize(int size) override { m_brushSize = size; }
     double maskOpacity() const override { return 0.5; }

@@ -3,6 +3,7 @@
 #include "model/ZoModel.h"
 #include "model/commands/KestrixThread.h"
 #include "model/commands/KxCmdSelect.h"
+#include "model/options/SegmentationStuff.h"
 #include "model/regions/ArrowTargets.h"
 #include "model/regions/ZoRegion.h"
 #include "model/shapes/ZoBrushing.h"
@@ -13,12 +14,11 @@
 
 namespace {
 
-bool edgesFoundOrPending(ZoModel& model)
+/// What a flood follows: the active patch's edges when it finds its own, else the picture's.
+SegmentationStuff* floodEdges(const ZoModel& model)
 {
-    const SegmentationStuff* state = model.currentSegmentationStuff();
-    if (!state->isChecked())
-        state = model.imageSegmentationStuff();
-    return state->isAnalysedOrPending();
+    SegmentationStuff* state = model.currentSegmentationStuff();
+    return state->isChecked() ? state : model.imageSegmentationStuff();
 }
 
 } // namespace
@@ -36,7 +36,8 @@ SelectTool::SelectTool(KxPixelStatus primaryStatus, KxFlood flood,
 
 bool SelectTool::isUsable() const
 {
-    return ZoTool::isUsable() && (!floods() || edgesFoundOrPending(*ZoModel::instance()));
+    return ZoTool::isUsable()
+        && (!floods() || floodEdges(*ZoModel::instance())->isAnalysedOrPending());
 }
 
 Shape::DrawMode SelectTool::regionOutlineMode(const ZoRegion* region) const
@@ -57,6 +58,9 @@ void SelectTool::endStroke(std::unique_ptr<ZoBrushing> stroke)
 {
     ZoModel* model = ZoModel::instance();
     if (!stroke->brushing().boundingRect().isEmpty()) {
+        // An analysis that was cancelled comes back for the stroke that needs it.
+        if (floods())
+            floodEdges(*model)->resumeAbandonedAnalysis();
         submitCommand(std::make_unique<KxCmdSelect>(model, std::move(stroke), KxStatusClassMask,
                                                     m_primaryStatus, m_flood));
     }

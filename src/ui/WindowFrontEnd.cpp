@@ -12,6 +12,7 @@
 #include "ui/ImageView.h"
 #include "ui/SaveQuestions.h"
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -58,6 +59,11 @@ void WindowFrontEnd::warn(const QString& text)
 void WindowFrontEnd::ensureCutoutViewTab()
 {
     showViewTab(ViewTab::Cutout);
+}
+
+void WindowFrontEnd::refuseStroke()
+{
+    QApplication::beep();
 }
 
 int WindowFrontEnd::brushSize() const

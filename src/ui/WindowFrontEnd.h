@@ -31,6 +31,7 @@ public:
     bool confirm(const QString& title, const QString& question) override;
     void warn(const QString& text) override;
     void ensureCutoutViewTab() override;
+    void refuseStroke() override;
     int brushSize() const override;
     void setBrushSize(int size) override;
     double maskOpacity() const override;

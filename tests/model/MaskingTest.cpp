@@ -341,12 +341,14 @@ TEST(UnanalysedPicture, TakesPlainStrokesButNoFloodAndMakesNoCutoutUntilAsked)
     bench.open();
     bench.eraseGround();
     EXPECT_FALSE(bench.model->hasDeleteOrBlendMarks());
+    EXPECT_EQ(bench.frontEnd.refusedStrokes, 1) << "a flood without edges is refused aloud";
 
     bench.stroke({Ground}, KxStatusDelete);
     EXPECT_EQ(bench.statusAt(Ground), KxStatusDelete);
     EXPECT_EQ(bench.alphaAt(Ground), 255);
     EXPECT_TRUE(bench.model->waitUntilCutoutCurrent());
     EXPECT_EQ(bench.alphaAt(Ground), 0);
+    EXPECT_EQ(bench.frontEnd.refusedStrokes, 1);
 }
 
 } // namespace

@@ -141,4 +141,74 @@ TEST_F(Brushes, ColoursFollowThePreferencesAtOnce)
     EXPECT_EQ(restore()->strokeColour(), QColor(160, 160, 164));
 }
 
+/// A project with a protected patch, a patch that finds its own edges and a forced edge, opened
+/// with a cancel as the named command starts.
+class CancelledOpening : public ToolBench, public testing::WithParamInterface<const char*> {
+protected:
+    static constexpr QRectF ProtectedArea{10, 10, 30, 30};
+    static constexpr QRectF FindingArea{140, 100, 50, 50};
+    static constexpr QPoint OnTheEdge{30, 150};
+
+    void SetUp() override
+    {
+        open();
+        QObject listener;
+        QObject::connect(&engine(), &KestrixThread::commandStarted, &listener,
+                         [this](const KestrixCommand* command) {
+                             if (!m_cancelled && command->label() == GetParam()) {
+                                 m_cancelled = true;
+                                 engine().cancelCommandsSlot();
+                             }
+                         });
+        ASSERT_TRUE(reloadWith(&model(),
+                               {rectPatch(ProtectedArea, {.isProtected = true}),
+                                rectPatch(FindingArea, {.findsEdges = true}),
+                                forcedEdge({{10, 150}, {50, 150}})}));
+        settle();
+        ASSERT_TRUE(m_cancelled) << "no command " << GetParam();
+    }
+
+    static ZoRegion* patchAt(const QRectF& area)
+    {
+        for (ZoRegion* patch : model().targets().regions()) {
+            if (patch->shape()->boundingRect() == area)
+                return patch;
+        }
+        return nullptr;
+    }
+
+private:
+    bool m_cancelled = false;
+};
+
+TEST_P(CancelledOpening, LeavesTheFlagsAsThePatchesAndEdgesShow)
+{
+    const ZoRegion* protectedPatch = patchAt(ProtectedArea);
+    ASSERT_NE(protectedPatch, nullptr);
+    EXPECT_TRUE(protectedPatch->isProtected());
+    EXPECT_TRUE(hasFlag(ProtectedArea.center().toPoint(), KxStatusProtected));
+    EXPECT_FALSE(hasFlag(FindingArea.center().toPoint(), KxStatusProtected));
+    EXPECT_TRUE(hasFlag(OnTheEdge, KxStatusForcedEdge));
+}
+
+TEST_P(CancelledOpening, FindsAPatchsEdgesForTheFloodThatNeedsThem)
+{
+    ZoRegion* finding = patchAt(FindingArea);
+    ASSERT_NE(finding, nullptr);
+    finding->activate();
+    floodErase()->action()->trigger();
+    ASSERT_TRUE(floodErase()->isUsable());
+
+    click({165, 125});
+
+    EXPECT_EQ(statusAt({165, 125}), KxStatusDelete);
+    EXPECT_EQ(statusAt({185, 145}), KxStatusDelete) << "the flood spread over the ground";
+    EXPECT_EQ(statusAt({20, 140}), KxStatusKeep) << "and stayed inside the patch";
+    EXPECT_EQ(refusedStrokes(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(At, CancelledOpening,
+                         testing::Values("Making Selection...", "Clearing Undo Stack...",
+                                         "Setting Status Image...", "Beginning Sub-Session..."));
+
 } // namespace

@@ -33,6 +33,11 @@ protected:
     KestrixThread& engine() { return m_bench->thread; }
     void settle() { m_bench->waitUntilIdle(); }
     int statusAt(QPoint pixel) const { return m_bench->statusAt(pixel) & KxStatusClassMask; }
+    bool hasFlag(QPoint pixel, KxPixelStatus flag) const
+    {
+        return (m_bench->statusAt(pixel) & flag) != 0;
+    }
+    int refusedStrokes() const { return m_modelFrontEnd.refusedStrokes; }
     int alphaAt(QPoint pixel) const { return m_bench->alphaAt(pixel); }
 
     void open()

@@ -1,5 +1,6 @@
 #include "model/commands/KxCmdSelect.h"
 
+#include "model/ModelFrontEnd.h"
 #include "model/ZoModel.h"
 #include "model/commands/KestrixThread.h"
 #include "model/regions/ForcedEdge.h"
@@ -73,6 +74,8 @@ KxCmdSelect::~KxCmdSelect() = default;
 bool KxCmdSelect::prepare()
 {
     m_target = StatusEditCommand::prepare() ? chooseSession() : nullptr;
+    m_lacksEdges =
+        !m_target && session() && m_smeg && m_form == Form::Stroke && m_flood != KxFloodNone;
     const auto area = m_target ? chooseArea() : std::nullopt;
     if (!area)
         return false;
@@ -110,12 +113,12 @@ std::optional<KxImageDescriptor> KxCmdSelect::chooseArea()
 void KxCmdSelect::execute()
 {
     editIn(m_target, [this] {
-        const bool selected = (!startsUndoStep() || succeeds(KxClearRedo(session())))
+        m_selected = (!startsUndoStep() || succeeds(KxClearRedo(session())))
             && succeeds(KxSelect(m_target, statusImage(), &m_area, m_toStatus, m_fromMask, m_flood,
                                  FloodLevel, kxProgressCallback, 0));
-        if (selected && m_blendsBorder)
+        if (m_selected && m_blendsBorder)
             blendBorder();
-        return selected && !isRolledBack(result());
+        return m_selected && !isRolledBack(result());
     });
 }
 
@@ -147,5 +150,9 @@ void KxCmdSelect::finished()
 {
     if (m_edge)
         m_edge->shape()->clearSavedState();
+    const bool floodHadNoEdges =
+        !m_selected && (m_lacksEdges || (m_stroke && result() == KxErrNoSegmentation));
     StatusEditCommand::finished();
+    if (floodHadNoEdges)
+        model()->frontEnd().refuseStroke();
 }

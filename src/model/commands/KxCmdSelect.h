@@ -69,4 +69,8 @@ private:
     KxImageDescriptor m_area{};
     KxSession* m_target = nullptr;
     bool m_blendsBorder = false;
+    /// A flooding stroke found no session with the edges that it follows.
+    bool m_lacksEdges = false;
+    /// Written on the engine thread: the select itself has succeeded.
+    bool m_selected = false;
 };

@@ -49,9 +49,15 @@ void SegmentationStuff::findEdges()
     emit model->smegChanged();
 }
 
+bool SegmentationStuff::wantsAnalysis() const
+{
+    // A patch's first analysis is queued before its session has begun, which resets the request.
+    return m_region ? m_isChecked && m_session : m_analysisWasRequested;
+}
+
 void SegmentationStuff::resumeAbandonedAnalysis()
 {
-    if (m_analysisWasRequested && !isAnalysedOrPending())
+    if (wantsAnalysis() && !isAnalysedOrPending())
         findEdges();
 }
 

@@ -35,7 +35,12 @@ public:
     /// Applies the shown options and queues an analysis in place of any that is pending.
     void findEdges();
 
-    /// Calls findEdges() if the last analysis was cancelled or failed and has left nothing usable.
+    /// Whether an analysis is wanted: the whole picture's once it was asked for, a patch's while
+    /// the patch finds edges and has its session.
+    bool wantsAnalysis() const;
+
+    /// Calls findEdges() if an analysis is wanted and the last one was cancelled or failed and has
+    /// left nothing usable.
     void resumeAbandonedAnalysis();
     void cancelPendingAnalysis();
 

@@ -32,7 +32,9 @@ bool ForcedEdge::isActive() const
 
 void ForcedEdge::beginSession()
 {
-    submitCommand(std::make_unique<KxCmdSelect>(ZoModel::instance(), this));
+    // A cancel may not leave an edge on the canvas that the engine does not know.
+    submitCommand(std::make_unique<KxCmdSelect>(ZoModel::instance(), this),
+                  KestrixThread::Submission::Forced);
 }
 
 void ForcedEdge::endSession()
@@ -65,7 +67,8 @@ void ForcedEdge::remarkAll()
 {
     ZoModel* model = ZoModel::instance();
     submitCommand(
-        std::make_unique<KxCmdSelect>(model, nullptr, KxStatusForcedEdge, KxStatusUndecided));
+        std::make_unique<KxCmdSelect>(model, nullptr, KxStatusForcedEdge, KxStatusUndecided),
+        KestrixThread::Submission::Forced);
     for (ForcedEdge* edge : model->targets().forcedEdges())
         edge->beginSession();
 }

@@ -40,6 +40,8 @@ void ZoRegion::activate()
     ArrowTargets& targets = ZoModel::instance()->targets();
     targets.setActiveRegion(this, ZoModel::Permanence::Lasting);
     targets.setActiveForcedEdge(nullptr);
+    // The floods in it need its edges now, also after a cancel took its analysis away.
+    m_smeg.resumeAbandonedAnalysis();
 }
 
 bool ZoRegion::isActive() const
@@ -106,7 +108,9 @@ void ZoRegion::setProtected(bool isProtected)
 
 void ZoRegion::protect()
 {
-    submitCommand(std::make_unique<KxCmdProtect>(ZoModel::instance(), this));
+    // A cancel may not leave the patch shown as protected without its flags.
+    submitCommand(std::make_unique<KxCmdProtect>(ZoModel::instance(), this),
+                  KestrixThread::Submission::Forced);
 }
 
 std::shared_ptr<const PixelState> ZoRegion::mask()
