@@ -109,6 +109,29 @@ TEST_F(HandOver, AnEditedItemKeepsItsPlaceAndLookAndAClonesWorkIsItsOwn)
     EXPECT_EQ(statusAt(Centre), KxStatusDelete);
 }
 
+TEST_F(HandOver, AnEditedCutoutsHistoryStartsWithItsWork)
+{
+    placeTheDisc();
+    edit(placedCutouts().first());
+    EXPECT_FALSE(actions().undo->isEnabled());
+    press(QKeySequence::Undo);
+    settle();
+    EXPECT_EQ(statusAt(OnGround), KxStatusDelete) << "the work came back to stay";
+
+    eraseAt(Centre);
+    settle();
+    ASSERT_TRUE(actions().undo->isEnabled());
+    press(QKeySequence::Undo);
+    settle();
+    EXPECT_EQ(statusAt(Centre), KxStatusKeep);
+    EXPECT_EQ(statusAt(OnGround), KxStatusDelete);
+    EXPECT_FALSE(actions().undo->isEnabled());
+
+    press(QKeySequence::Redo);
+    settle();
+    EXPECT_EQ(statusAt(Centre), KxStatusDelete);
+}
+
 TEST_F(HandOver, WorkWhoseItemWasDeletedInMidEditBecomesANewItem)
 {
     placeTheDisc();

@@ -57,9 +57,10 @@ void ZoStatusArray::setEngineStatusImage(KxImage* image)
 
     submitCommand(std::make_unique<KxCmdSelect>(&m_model, nullptr, KxStatusClassMask, KxStatusKeep),
                   KestrixThread::Submission::Forced);
-    submitCommand(std::make_unique<KxCmdClearUndoRedo>(&m_model));
     if (!m_pendingImage.isNull())
         loadStatusImage(std::exchange(m_pendingImage, {}));
+    // A project's statuses, like the reset to keep, are where the history starts.
+    submitCommand(std::make_unique<KxCmdClearUndoRedo>(&m_model));
 }
 
 void ZoStatusArray::loadStatusImage(const QImage& picture)
