@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr int DaysToKeepLogs = 7;
+/// Seven days of 24 hours each, however many calendar days they span.
+constexpr qint64 LogLifetimeInMs = qint64(7) * 24 * 60 * 60 * 1000;
 constexpr auto StartTimeFormat = "yyyy-MM-dd_hh-mm-ss.zzz";
 
 std::mutex logMutex;
@@ -47,7 +48,7 @@ void deleteOldLogs(QDir folder, const QDateTime& now)
         const auto created = QDateTime::fromString(log.completeBaseName(), StartTimeFormat);
         if (!created.isValid())
             continue;
-        if (created.daysTo(now) < DaysToKeepLogs)
+        if (created.msecsTo(now) < LogLifetimeInMs)
             return;
         folder.remove(log.fileName());
     }

@@ -22,16 +22,18 @@ TEST(LogStream, TakesLinesAndWarningsIntoAPrivateFolder)
     EXPECT_FALSE(folder.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther));
 }
 
-TEST(LogStream, DeletesOnlyLogsThatAreAWeekOld)
+TEST(LogStream, DeletesOnlyLogsThatAreSevenTimes24HoursOld)
 {
     QDir::temp().mkdir("Snapquilt");
-    const auto logFrom = [](int daysAgo) {
-        const QDate day = QDate::currentDate().addDays(-daysAgo);
-        return writeFile(
-            scratchPath("Snapquilt/" + day.toString(Qt::ISODate) + "_12-00-00.000.log"), {});
+    constexpr qint64 Week = 7 * 24 * 60 * 60;
+    const QDateTime now = QDateTime::currentDateTime();
+    const auto logFrom = [&now](qint64 secondsAgo) {
+        const QString name = now.addSecs(-secondsAgo).toString("yyyy-MM-dd_hh-mm-ss.zzz");
+        return writeFile(scratchPath("Snapquilt/" + name + ".log"), {});
     };
-    const QString old = logFrom(7);
-    const QString young = logFrom(5);
+    const QString old = logFrom(Week + 60);
+    // Seven calendar days before, nearly always.
+    const QString young = logFrom(Week - 60);
     const QString stranger = writeFile(scratchPath("Snapquilt/0.log"), {});
 
     const LogStream log;
