@@ -62,4 +62,48 @@ TEST(BlendingOptions, EveryValueSurvivesItsMapAndMissingOnesHaveFallbacks)
     EXPECT_EQ(empty.blendRatioF, 0.0f);
 }
 
+TEST(BlendingOptions, ReadEachValueFromTheKeyThatProjectsHoldItUnder)
+{
+    const std::pair<const char*, float BlendingOptions::*> reals[] = {
+        {"autoBlueWidthF_", &BlendingOptions::autoBlueWidthF},
+        {"blendRatioF_", &BlendingOptions::blendRatioF},
+        {"choices1F_", &BlendingOptions::choices1F},
+        {"choices2F_", &BlendingOptions::choices2F},
+        {"membrane1F_", &BlendingOptions::membrane1F}};
+    const std::pair<const char*, bool BlendingOptions::*> flags[] = {
+        {"isPatchBlendRatioTrackingImage_", &BlendingOptions::isPatchBlendRatioTrackingImage},
+        {"isChoices_", &BlendingOptions::isChoices},
+        {"isMembrane_", &BlendingOptions::isMembrane},
+        {"isUniformBg_", &BlendingOptions::isUniformBg},
+        {"fgChecked_", &BlendingOptions::fgChecked},
+        {"bgChecked_", &BlendingOptions::bgChecked}};
+    const auto colour = [](const QColor& current, const QString& name) {
+        return QVariantMap{{"qColor_", current},
+                           {"persist_", 0},
+                           {"keyname_", name},
+                           {"desc_", name},
+                           {"default_", QColor(Qt::gray)}};
+    };
+
+    QVariantMap stored{{"feather_", 9},
+                       {"fgOverride_", colour(Qt::cyan, "front")},
+                       {"bgOverride_", colour(Qt::magenta, "back")}};
+    for (int i = 0; const auto& [key, field] : reals)
+        stored[key] = 0.0625 * ++i;
+    const BlendingOptions options = BlendingOptions::fromVariant(stored);
+    for (int i = 0; const auto& [key, field] : reals)
+        EXPECT_EQ(options.*field, 0.0625f * ++i) << key;
+    EXPECT_EQ(options.feather, 9);
+    EXPECT_EQ(options.fgOverride.current(), Qt::cyan);
+    EXPECT_EQ(options.fgOverride.description(), "front");
+    EXPECT_EQ(options.bgOverride.current(), Qt::magenta);
+    EXPECT_EQ(options.bgOverride.defaultColour(), Qt::gray);
+
+    for (const auto& [key, field] : flags) {
+        const BlendingOptions flagged = BlendingOptions::fromVariant(QVariantMap{{key, true}});
+        for (const auto& [otherKey, otherField] : flags)
+            EXPECT_EQ(flagged.*otherField, otherField == field) << key << " set " << otherKey;
+    }
+}
+
 } // namespace

@@ -92,4 +92,41 @@ TEST(AppPreferences, SurviveARestart)
     EXPECT_EQ(preferences->colour(DisplayColour::DeleteMask)->current(), Qt::magenta);
 }
 
+TEST(AppPreferences, HoldTheDisplayColoursInTheirOrderUnderTheirOwnSettings)
+{
+    const std::tuple<DisplayColour, QString, QColor> colours[] = {
+        {DisplayColour::KeepMask, "Keep Mask", Qt::green},
+        {DisplayColour::DeleteMask, "Delete Mask", Qt::red},
+        {DisplayColour::BlendMask, "Blend Mask", Qt::blue},
+        {DisplayColour::PatchProtection, "Patch Protection", Qt::white},
+        {DisplayColour::PatchOrForcedEdge, "Patch or Forced Edge", Qt::darkYellow},
+        {DisplayColour::ActivePatchOrForcedEdge, "Active Patch or Forced Edge", Qt::yellow},
+        {DisplayColour::WorkspaceHighlight, "Color Workspace Highlight", Qt::yellow}};
+    const auto storedColour = [](int index) { return QColor(index, 100, 200); };
+
+    AppPreferences::destroyInstance();
+    QSettings settings;
+    QVariantMap before;
+    for (const QString& key : settings.allKeys())
+        before[key] = settings.value(key);
+    for (int i = 0; const auto& [which, name, defaultColour] : colours)
+        settings.setValue("Colors/" + name, storedColour(i++));
+
+    const QList<ZoColor*>& table = AppPreferences::instance()->colours();
+    ASSERT_EQ(table.size(), std::size(colours));
+    for (int i = 0; const auto& [which, name, defaultColour] : colours) {
+        const ZoColor* colour = table[i];
+        EXPECT_EQ(AppPreferences::instance()->colour(which), colour) << i;
+        EXPECT_EQ(colour->description(), name) << i;
+        EXPECT_EQ(colour->toVariant().toMap().value("keyname_"), name) << i;
+        EXPECT_EQ(colour->defaultColour(), defaultColour) << i;
+        EXPECT_EQ(colour->current(), storedColour(i++));
+    }
+
+    AppPreferences::destroyInstance();
+    settings.clear();
+    for (const auto& [key, value] : before.asKeyValueRange())
+        settings.setValue(key, value);
+}
+
 } // namespace
