@@ -66,7 +66,7 @@ GliskItem* ItemController::createCutoutItem(const QPixmap& pixmap,
 
 void ItemController::updateCutoutItem(CutoutItem* item, const QPixmap& pixmap)
 {
-    item->replacePixmap(pixmap);
+    item->takeEditedPicture(pixmap);
     emit cutoutArrived(item);
 }
 

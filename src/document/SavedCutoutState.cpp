@@ -42,6 +42,7 @@ SavedCutoutState::~SavedCutoutState() = default;
 std::unique_ptr<SavedCutoutState> SavedCutoutState::clone() const
 {
     auto copy = std::make_unique<SavedCutoutState>();
+    copy->m_cropOrigin = m_cropOrigin;
     copy->m_file = newFile([this](QFile& file) { return !m_file || copyContent(*m_file, file); });
     return copy->m_file ? std::move(copy) : nullptr;
 }

@@ -83,6 +83,39 @@ TEST(CutoutItem, AnEditedPictureComesBackIntoItsItem)
         testing::UnorderedElementsAre(QPointF(100, 100), QPointF(100, 140), QPointF(200, 140)));
 }
 
+TEST(CutoutItem, AnEditedPictureKeepsThePhotoWhereItWasWhicheverEdgesMoved)
+{
+    const struct {
+        const char* placement;
+        QTransform transform;
+    } placements[] = {{"plain", {}},
+                      {"turned and scaled", QTransform().rotate(30).scale(1.5, 0.75)},
+                      {"mirrored", QTransform::fromScale(-2, 1)}};
+    // Where each edit's crop begins in the photo, and its size: smaller at the top left, larger
+    // again, then larger at the bottom right only.
+    const std::pair<QPoint, QSize> crops[] = {
+        {{40, 30}, {60, 70}}, {{10, 5}, {120, 110}}, {{10, 5}, {150, 140}}};
+    constexpr QPointF InThePhoto(55.5, 45.5);
+
+    Studio studio;
+    for (const auto& [placement, transform] : placements) {
+        CutoutItem* item = studio.addSquare({300, 200}, Qt::red);
+        item->setTransform(transform);
+        QPoint origin(0, 0);
+        const QPointF onCanvas = item->mapToScene(InThePhoto - origin);
+        for (const auto& [cropOrigin, cropSize] : crops) {
+            item->savedState()->setCropOrigin(cropOrigin);
+            CreateCutoutItemCommand(plainPicture(cropSize, Qt::green), *item->savedState())
+                .execute();
+            const QPointF now = item->mapToScene(InThePhoto - cropOrigin);
+            EXPECT_LT(QLineF(now, onCanvas).length(), 1e-6)
+                << placement << " crop at " << cropOrigin.x() << ", " << cropOrigin.y();
+            EXPECT_EQ(item->transform(), transform);
+        }
+        delete item;
+    }
+}
+
 TEST(CutoutItem, ACloneLooksTheSameAndHasWorkOfItsOwn)
 {
     Studio studio;
@@ -90,6 +123,7 @@ TEST(CutoutItem, ACloneLooksTheSameAndHasWorkOfItsOwn)
     source->rotateTo({0, 100}, {});
     source->setOpacity(0.5);
     source->setTintStrength(0.5);
+    source->savedState()->setCropOrigin({7, 9});
     const QColor look = finalPicture().pixelColor(150, 150);
 
     studio.press(Qt::Key_X, Qt::ControlModifier);
@@ -101,6 +135,7 @@ TEST(CutoutItem, ACloneLooksTheSameAndHasWorkOfItsOwn)
     EXPECT_GT(clone->x(), source->x());
     EXPECT_GT(clone->zValue(), source->zValue());
     EXPECT_EQ(clone->savedState()->cutoutItem(), clone);
+    EXPECT_EQ(clone->savedState()->cropOrigin(), QPoint(7, 9));
 
     delete source;
     EXPECT_EQ(finalPicture().pixelColor(160, 160), look);

@@ -24,6 +24,27 @@ protected:
         settle();
     }
 
+    /// The middle of the orange on the compose view, in its pixels.
+    QPointF discCentreOnScreen() const
+    {
+        const QImage shown = window().composeView()->grab().toImage();
+        QPointF sum;
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor colour = shown.pixelColor(x, y);
+                if (std::abs(colour.red() - Disc.red()) + std::abs(colour.green() - Disc.green())
+                        + std::abs(colour.blue() - Disc.blue())
+                    < 30) {
+                    sum += QPointF(x, y);
+                    ++count;
+                }
+            }
+        }
+        EXPECT_GT(count, 100) << "the disc is in view";
+        return count ? sum / count : QPointF();
+    }
+
     static bool hasHole(const CutoutItem* item)
     {
         const QImage picture = item->pixmap().toImage();
@@ -130,6 +151,36 @@ TEST_F(HandOver, AnEditedCutoutsHistoryStartsWithItsWork)
     press(QKeySequence::Redo);
     settle();
     EXPECT_EQ(statusAt(Centre), KxStatusDelete);
+}
+
+TEST_F(HandOver, AReEditedCutoutGrowsAroundItsSubject)
+{
+    const struct {
+        const char* edge;
+        QPoint besideIt;
+    } edges[] = {{"left", {Centre.x() - Radius - 12, Centre.y()}},
+                 {"top", {Centre.x(), Centre.y() - Radius - 12}}};
+
+    for (const auto& [edge, besideIt] : edges) {
+        placeTheDisc();
+        CutoutItem* item = placedCutouts().first();
+        item->rotateTo(item->sceneBoundingRect().bottomRight(), {});
+        settle();
+        const QSize pictureBefore = item->pixmap().size();
+        const QPointF discBefore = discCentreOnScreen();
+
+        edit(item);
+        press(Qt::Key_R);
+        stroke({besideIt});
+        finish();
+        settle();
+
+        EXPECT_GT(item->pixmap().width() * item->pixmap().height(),
+                  pictureBefore.width() * pictureBefore.height())
+            << edge << ": the ground beside the disc is part of the cut-out now";
+        EXPECT_LE(QLineF(discCentreOnScreen(), discBefore).length(), 2) << edge;
+        delete item;
+    }
 }
 
 TEST_F(HandOver, WorkWhoseItemWasDeletedInMidEditBecomesANewItem)

@@ -17,8 +17,14 @@ public:
     /// The clone has a copy of the masking work; if that cannot be made, there is no clone.
     GliskItem* clone() const override;
 
+    /// Shows the picture that editing the cut-out again has made, cropped where the saved state now
+    /// says. The subject stays where it was on the canvas, whichever edges of the crop moved.
+    void takeEditedPicture(const QPixmap& pixmap);
+
 private:
     CutoutItem(const CutoutItem& other, std::unique_ptr<SavedCutoutState> state);
 
     std::unique_ptr<SavedCutoutState> m_savedState;
+    /// Where the picture shown begins in its photo.
+    QPoint m_pictureOrigin;
 };

@@ -82,6 +82,13 @@ void ImageItem::replacePixmap(QPixmap pixmap)
     geometryChanged();
 }
 
+void ImageItem::replacePixmap(QPixmap pixmap, QPoint originShift)
+{
+    const QPointF newTopLeft = mapToScene(QPointF(originShift));
+    replacePixmap(std::move(pixmap));
+    setPos(pos() + newTopLeft - mapToScene(QPointF(0, 0)));
+}
+
 void ImageItem::setTintColour(const QColor& colour)
 {
     m_tintColour = colour;

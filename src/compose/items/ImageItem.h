@@ -15,6 +15,9 @@ public:
 
     /// Keeps the item's place, transformation, opacity and tint.
     void replacePixmap(QPixmap pixmap);
+    /// The same for a picture cropped elsewhere from the same photo, whose top-left pixel is at
+    /// `originShift` in the old picture's pixels: what both show stays where it was on the canvas.
+    void replacePixmap(QPixmap pixmap, QPoint originShift);
 
     /// The colour's alpha has no effect.
     QColor tintColour() const { return m_tintColour; }
