@@ -19,16 +19,19 @@ Outline shapeOutline(std::span<const IndexPoint> corners, const EvClassification
 
 } // namespace
 
-std::vector<Outline> boundaryPolylines(const EvClassification& analysis)
+std::vector<Outline> boundaryPolylines(const EvClassification& analysis, SubProgress progress)
 {
     std::vector<Outline> outlines;
     if (!analysis.params.hasRegions())
         return outlines;
 
-    collectBoundaries<int>(analysis.regionLabels, NoLabel, [&](const Boundary<int>& boundary) {
-        if (boundary.rightLabel != NoLabel && boundary.leftLabel != NoLabel)
-            outlines.push_back(shapeOutline(boundary.corners, analysis));
-    });
+    collectBoundaries<int>(
+        analysis.regionLabels, NoLabel,
+        [&](const Boundary<int>& boundary) {
+            if (boundary.rightLabel != NoLabel && boundary.leftLabel != NoLabel)
+                outlines.push_back(shapeOutline(boundary.corners, analysis));
+        },
+        progress);
     return outlines;
 }
 

@@ -53,11 +53,12 @@ public:
         markStarts();
     }
 
-    void traceAll(const Receiver& receive)
+    void traceAll(const Receiver& receive, SubProgress progress)
     {
         const IndexRect scan = addRects(m_rect, {0, 0, 1, 1});
         const std::ptrdiff_t stride = m_marks.stride();
         for (int col = scan.col0; col <= scan.col1; ++col) {
+            progress.report(static_cast<float>(col - scan.col0) / static_cast<float>(scan.cols()));
             const std::uint8_t* column = &m_marks(scan.row0, col);
             for (int i = 0; i < scan.rows(); ++i) {
                 const std::uint8_t marks = column[i * stride];
@@ -159,15 +160,17 @@ private:
 
 template <typename Label>
 void collectBoundaries(const Plane<Label>& labels, Label outside,
-                       const std::function<void(const Boundary<Label>&)>& receive)
+                       const std::function<void(const Boundary<Label>&)>& receive,
+                       SubProgress progress)
 {
     if (!labels.isEmpty())
-        Tracer(labels, outside).traceAll(receive);
+        Tracer(labels, outside).traceAll(receive, progress);
 }
 
 template void collectBoundaries(const LabelPlane&, int,
-                                const std::function<void(const Boundary<int>&)>&);
+                                const std::function<void(const Boundary<int>&)>&, SubProgress);
 template void collectBoundaries(const BytePlane&, std::uint8_t,
-                                const std::function<void(const Boundary<std::uint8_t>&)>&);
+                                const std::function<void(const Boundary<std::uint8_t>&)>&,
+                                SubProgress);
 
 } // namespace classification

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/Plane.h"
+#include "engine/base/Progress.h"
 
 #include <functional>
 #include <span>
@@ -17,11 +18,13 @@ struct Boundary {
 };
 
 /// Hands every boundary to `receive`, in the order in which a scan column by column meets them. Its
-/// corners are valid during that call. All round the plane lies the label `outside`.
+/// corners are valid during that call. All round the plane lies the label `outside`. The progress
+/// is that of the scan, which includes the time that `receive` takes.
 ///
 /// `Label` is `int` or `std::uint8_t`.
 template <typename Label>
 void collectBoundaries(const Plane<Label>& labels, Label outside,
-                       const std::function<void(const Boundary<Label>&)>& receive);
+                       const std::function<void(const Boundary<Label>&)>& receive,
+                       SubProgress progress = {});
 
 } // namespace classification

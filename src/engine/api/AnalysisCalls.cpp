@@ -25,7 +25,8 @@ void analyse(KxInSession& session, SubProgress progress, bool wasAnalysed)
     }
     pipeline.report(1);
 
-    session.publishOutlines(classification::boundaryPolylines(state));
+    variables.applyOutlineSettingsTo(state);
+    session.publishOutlines(classification::boundaryPolylines(state, progress.child(1)));
     session.analysed = 1;
 }
 

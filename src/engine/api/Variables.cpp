@@ -171,12 +171,16 @@ void Variables::applyTo(classification::EvClassification& session) const
     session.textureRadius = texture.value();
     session.featurePercentile = featurePercentile.value();
     session.featureBits = maxBits.value();
-    session.polylineMode = polylineMode.value();
-    session.polylineTolerance = polylineTolerance.value();
-    session.cornerRadius = cornerRadius.value();
     session.bSmooth = bSmooth.value();
     session.bCareful = bCareful.value();
     session.bGreedy = bGreedy.value();
+}
+
+void Variables::applyOutlineSettingsTo(classification::EvClassification& session) const
+{
+    session.polylineMode = polylineMode.value();
+    session.polylineTolerance = polylineTolerance.value();
+    session.cornerRadius = cornerRadius.value();
 }
 
 } // namespace kestrix

@@ -75,7 +75,11 @@ public:
     void publish();
     std::span<const KxVariable> published() const { return m_published; }
 
+    /// The settings of the analysis itself.
     void applyTo(classification::EvClassification& session) const;
+
+    /// How the found edges are shaped, which every analysis traces again.
+    void applyOutlineSettingsTo(classification::EvClassification& session) const;
 
     VarLogScale<float> imageTol{1, 4};
     VarLogScale<int> inFocusEdgeWidth{1, 32};

@@ -3,10 +3,12 @@
 #include "fixtures/EngineSession.h"
 #include "fixtures/Interruptions.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <random>
+#include <span>
+#include <string>
 
 namespace {
 
@@ -72,6 +74,36 @@ auto freshFindings(const ArgbRaster& picture, const Settings& settings)
     EXPECT_EQ(fresh.analyse(), KxOk);
     return findingsOf(fresh);
 }
+
+std::vector<std::string> variableTexts(const KxSession* session)
+{
+    std::vector<std::string> lines;
+    for (const KxVariable& variable : std::span(session->variables, session->numVariables))
+        lines.push_back(std::string(variable.name) + ' ' + variable.valueText);
+    return lines;
+}
+
+/// A callback that answers cancel once the progress has passed `user` percent, and keeps every
+/// percent it hears. Time runs fast meanwhile, so that it hears every report.
+class CancelPast {
+public:
+    CancelPast() { current = this; }
+    ~CancelPast() { current = nullptr; }
+    CancelPast(const CancelPast&) = delete;
+    CancelPast& operator=(const CancelPast&) = delete;
+
+    static int callback(std::uint8_t percent, int threshold)
+    {
+        current->percents.push_back(percent);
+        return percent > threshold ? KxProgressCancel : KxProgressContinue;
+    }
+
+    std::vector<int> percents;
+
+private:
+    static inline CancelPast* current = nullptr;
+    const ProgressLog m_fastClock;
+};
 
 TEST(WholeAnalysis, AFlatPictureIsOneRegionWithoutEdges)
 {
@@ -195,6 +227,56 @@ TEST(WholeAnalysis, RunningOutOfMemoryOnAnyThreadLeavesTheSessionUsable)
         }
         ASSERT_TRUE(findingsOf(engine) == expected) << successes;
     }
+}
+
+TEST(WholeAnalysis, TracingTheOutlinesReportsTheLastTenthOfTheProgress)
+{
+    using namespace testing;
+    const EngineSession engine(noisyChecks(90, 70));
+    for (const char* analysis : {"first", "with nothing else to compute"}) {
+        const CancelPast listener;
+        ASSERT_EQ(KxAnalyseImage(engine.session, CancelPast::callback, 100), KxOk);
+        EXPECT_THAT(listener.percents, Contains(AllOf(Gt(90), Lt(100)))) << analysis;
+    }
+}
+
+TEST(WholeAnalysis, ACancelWhileTracingTheOutlinesUndoesAsMuchAsOneBeforeThem)
+{
+    struct Aftermath {
+        KxResult result;
+        int analysed;
+        int numPolylines;
+        std::vector<std::string> variables;
+        decltype(findingsOf(std::declval<const EngineSession&>())) findingsOfTheNextAnalysis;
+
+        bool operator==(const Aftermath&) const = default;
+    };
+    const ArgbRaster picture = noisyChecks(90, 70);
+    const auto cancelledPast = [&picture](int percent) {
+        const EngineSession engine(picture);
+        Usual.applyTo(engine);
+        EXPECT_EQ(engine.analyse(), KxOk);
+        Settings{0.8F, 3, 0x100}.applyTo(engine);
+        KxResult result = KxOk;
+        {
+            const CancelPast cancel;
+            result = KxAnalyseImage(engine.session, CancelPast::callback, percent);
+            EXPECT_GT(cancel.percents.back(), percent);
+        }
+        const KxSession& session = *engine.session;
+        Aftermath aftermath{
+            result, session.analysed, session.numPolylines, variableTexts(&session), {}};
+        EXPECT_EQ(engine.analyse(), KxOk);
+        aftermath.findingsOfTheNextAnalysis = findingsOf(engine);
+        return aftermath;
+    };
+
+    const Aftermath inTheOutlines = cancelledPast(90);
+    EXPECT_EQ(inTheOutlines.result, KxErrCancelled);
+    EXPECT_EQ(inTheOutlines.analysed, 0);
+    EXPECT_EQ(inTheOutlines.numPolylines, 0);
+    EXPECT_TRUE(inTheOutlines.findingsOfTheNextAnalysis == freshFindings(picture, Usual));
+    EXPECT_TRUE(inTheOutlines == cancelledPast(50));
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "engine/api/Variables.h"
+#include "engine/api/KxInSession.h"
 #include "fixtures/EngineSession.h"
 #include "fixtures/Interruptions.h"
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <functional>
 #include <limits>
 
 using testing::ElementsAre;
@@ -22,6 +25,19 @@ std::vector<std::string> texts(const KxSession* session)
     for (const KxVariable& variable : std::span(session->variables, session->numVariables))
         lines.push_back(std::string(variable.name) + ' ' + variable.valueText);
     return lines;
+}
+
+std::vector<std::vector<float>> polylinesOf(const KxSession* session)
+{
+    std::vector<std::vector<float>> polylines;
+    for (const KxPolyline& line : std::span(session->polylines, session->numPolylines))
+        polylines.emplace_back(line.points, line.points + 2 * line.numPoints);
+    return polylines;
+}
+
+kestrix::Variables& tableOf(const EngineSession& engine)
+{
+    return static_cast<KxInSession*>(engine.session)->variableTable();
 }
 
 std::vector<std::string> modifiedTexts(const KxSession* session)
@@ -112,6 +128,31 @@ TEST(Variables, AnEdgeWidthThatMovesNoDerivedSizeStillAsksForASegmentation)
 
     ASSERT_FALSE(table.resolution.isModified() || table.changeFeatures());
     EXPECT_TRUE(table.changeSegmentation());
+}
+
+TEST(Variables, TheOutlineSettingsShapeTheEdgesOfEveryAnalysis)
+{
+    const ArgbRaster disc = ArgbRaster::drawn(40, 40, [](int x, int y) {
+        return std::hypot(x - 19.5, y - 19.5) < 11 ? 0xFFC82828 : 0xFF2828C8;
+    });
+    const std::pair<const char*, std::function<void(kestrix::Variables&)>> changes[] = {
+        {"v-mdPt", [](kestrix::Variables& table) { table.polylineMode.current = 7; }},
+        {"v-smplf", [](kestrix::Variables& table) { table.polylineTolerance.current = 0; }},
+        {"v-smth", [](kestrix::Variables& table) { table.cornerRadius.current = 0; }}};
+
+    for (const auto& [name, change] : changes) {
+        const EngineSession changedLater(disc);
+        ASSERT_EQ(changedLater.analyse(), KxOk);
+        const auto before = polylinesOf(changedLater.session);
+        change(tableOf(changedLater));
+        ASSERT_EQ(changedLater.analyse(), KxOk);
+
+        const EngineSession changedFirst(disc);
+        change(tableOf(changedFirst));
+        ASSERT_EQ(changedFirst.analyse(), KxOk);
+        EXPECT_EQ(polylinesOf(changedLater.session), polylinesOf(changedFirst.session)) << name;
+        EXPECT_NE(polylinesOf(changedLater.session), before) << name;
+    }
 }
 
 TEST(Variable, AChoiceTakesTheNearestStepAndNamesItWhenItCan)
