@@ -6,8 +6,32 @@
 
 using namespace std::chrono_literals;
 
+namespace {
+
+/// Puts back the clock, the log and its sink as they were, for the tests that run after.
+class EngineHooksGuard {
+public:
+    EngineHooksGuard() = default;
+    ~EngineHooksGuard()
+    {
+        KxInProgress::now = m_clock;
+        kestrix::engineLogSink = m_sink;
+        kestrix::engineLog = m_log;
+    }
+    EngineHooksGuard(const EngineHooksGuard&) = delete;
+    EngineHooksGuard& operator=(const EngineHooksGuard&) = delete;
+
+private:
+    decltype(KxInProgress::now) m_clock = KxInProgress::now;
+    kestrix::KxLogCallback m_sink = kestrix::engineLogSink;
+    std::string m_log = kestrix::engineLog;
+};
+
+} // namespace
+
 TEST(KxInProgress, CallsBackAfterMoreThanATenthOfASecondAndAlwaysAtTheEnd)
 {
+    const EngineHooksGuard hooks;
     static KxInProgress::Clock::time_point time;
     const ProgressLog log;
     KxInProgress::now = [] { return time; };
@@ -36,6 +60,7 @@ TEST(KxInProgress, CancelsOnceAndThenReportsNoEnd)
 
 TEST(KxInProgress, AnUnfinishedCallEndsAt100AndFlushesTheLog)
 {
+    const EngineHooksGuard hooks;
     static std::string heard;
     kestrix::engineLog = "a note";
     kestrix::engineLogSink = [](int, int, int length, const char* text) {
