@@ -1,5 +1,6 @@
 #include "compose/items/CutoutItem.h"
 
+#include "compose/ItemController.h"
 #include "compose/Studio.h"
 #include "compose/commands/CreateCutoutItemCommand.h"
 #include "document/SavedCutoutState.h"
@@ -119,6 +120,7 @@ TEST(CutoutItem, AnEditedPictureKeepsThePhotoWhereItWasWhicheverEdgesMoved)
 TEST(CutoutItem, ACloneLooksTheSameAndHasWorkOfItsOwn)
 {
     Studio studio;
+    ItemController::instance()->setCanvasSize({1000, 600});
     CutoutItem* source = studio.addSquare({100, 100});
     source->rotateTo({0, 100}, {});
     source->setOpacity(0.5);
@@ -137,8 +139,10 @@ TEST(CutoutItem, ACloneLooksTheSameAndHasWorkOfItsOwn)
     EXPECT_EQ(clone->savedState()->cutoutItem(), clone);
     EXPECT_EQ(clone->savedState()->cropOrigin(), QPoint(7, 9));
 
+    const QPointF step = clone->pos() - source->pos();
+    EXPECT_EQ(step, QPointF(30, 30)) << "a twentieth of the canvas's shorter side";
     delete source;
-    EXPECT_EQ(finalPicture().pixelColor(160, 160), look);
+    EXPECT_EQ(finalPicture().pixelColor(180, 180), look);
     EXPECT_TRUE(QFileInfo::exists(clone->savedState()->fileName()));
 }
 
