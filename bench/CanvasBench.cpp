@@ -1,24 +1,73 @@
 #include "BenchPictures.h"
+#include "fixtures/WaitUntil.h"
 #include "fixtures/WindowBench.h"
+#include "model/ZoModel.h"
 #include "ui/canvas/ZoZoomWidget.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QMimeData>
+#include <QRandomGenerator>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
+/// The benchmark photo at the size of a camera's, as a drop from another program brings it.
+/// Enlarging it smooths away the grain that a camera's photo has, which is what makes a photo slow
+/// to store without loss, so some comes back.
+QImage largePhoto()
+{
+    static const QImage photo = [] {
+        constexpr int Grain = 3;
+        QImage large =
+            benchPhoto().scaled(4000, 3000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QRandomGenerator random(1);
+        for (int row = 0; row < large.height(); ++row) {
+            auto* pixel = reinterpret_cast<QRgb*>(large.scanLine(row));
+            for (int column = 0; column < large.width(); ++column, ++pixel) {
+                const auto grainy = [&random](int channel) {
+                    return std::clamp(channel + random.bounded(-Grain, Grain + 1), 0, 255);
+                };
+                *pixel = qRgb(grainy(qRed(*pixel)), grainy(qGreen(*pixel)), grainy(qBlue(*pixel)));
+            }
+        }
+        return large;
+    }();
+    return photo;
+}
+
 /// The window on the benchmark photo, with Flood Erase current and the found edges shown.
 struct PhotoInWindow : WindowBench {
-    PhotoInWindow() { open(benchPhoto()); }
+    PhotoInWindow()
+        : photoSize(benchPhoto().size())
+    {
+        open(benchPhoto());
+    }
+
+    /// With no photo yet. The strokes fit one of this size.
+    explicit PhotoInWindow(QSize size)
+        : photoSize(size)
+    {}
+
+    /// As a picture dragged from another program arrives: at its own size, and at once.
+    void dropPhoto(const QImage& photo) const
+    {
+        QMimeData data;
+        data.setImageData(photo);
+        drop(data);
+        if (!ZoModel::instance()->hasImage())
+            throw std::runtime_error("the dropped picture did not open");
+        settle();
+    }
 
     /// The line of benchStroke(). The brush is a tenth of the photo's height, as it opens.
-    static QLineF strokeLine()
+    QLineF strokeLine() const
     {
-        const QSizeF size = benchPhoto().size();
-        return QTransform::fromScale(size.width() / 1280, size.height() / 960)
+        return QTransform::fromScale(photoSize.width() / 1280.0, photoSize.height() / 960.0)
             .map(QLineF(1226, 270, 1190, 800));
     }
 
@@ -34,6 +83,17 @@ struct PhotoInWindow : WindowBench {
         mouseUp(strokeLine().p2());
         settle();
     }
+
+    /// Until the cut-out is on the composition.
+    void finish() const
+    {
+        const auto placedBefore = placedCutouts().size();
+        actions().finish->trigger();
+        if (!waitUntil([placedBefore] { return placedCutouts().size() > placedBefore; }))
+            throw std::runtime_error("the cut-out was not placed");
+    }
+
+    QSize photoSize;
 };
 
 /// A zoom of 0 leaves the photo fitted.
@@ -83,9 +143,24 @@ void finish(benchmark::State& state)
         state.SkipWithError("A cut-out was not placed");
 }
 
+/// A dropped photo keeps its size, and all of it goes into the cut-out's project.
+void finish(benchmark::State& state, const QImage& photo)
+{
+    const PhotoInWindow bench(photo.size());
+    for ([[maybe_unused]] auto iteration : state) {
+        state.PauseTiming();
+        bench.dropPhoto(photo);
+        bench.dragWithoutReleasing();
+        bench.release();
+        state.ResumeTiming();
+        bench.finish();
+    }
+}
+
 BENCHMARK_CAPTURE(pointerMove, fitted, 0)->UseRealTime();
 BENCHMARK_CAPTURE(pointerMove, at400Percent, 4)->UseRealTime();
 BENCHMARK(releaseToCutoutOnScreen)->UseRealTime()->Iterations(20);
 BENCHMARK(finish)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(finish, largeDrop, largePhoto())->UseRealTime()->Iterations(5);
 
 } // namespace
