@@ -1,10 +1,11 @@
 #include "document/VariantStream.h"
 
+#include "document/PngWriting.h"
 #include "picture/PictureReading.h"
 
 #include <QBitmap>
 #include <QDataStream>
-#include <QImageWriter>
+#include <QIODevice>
 #include <QPainterPath>
 #include <QVariant>
 
@@ -29,16 +30,6 @@ enum class TypeCode : quint32 {
 
 constexpr char PolygonTypeName[] = "QPolygonF";
 constexpr char PathTypeName[] = "QPainterPath";
-
-/// A view without the texts that came with a photo, some of which the PNG encoder refuses.
-QImage pixelsOf(const QImage& picture)
-{
-    QImage pixels(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(),
-                  picture.format());
-    if (picture.colorCount() > 0)
-        pixels.setColorTable(picture.colorTable());
-    return pixels;
-}
 
 class VariantWriter {
 public:
@@ -124,12 +115,7 @@ private:
         if (picture.isNull() || m_stream.status() != QDataStream::Ok)
             return;
 
-        // PNG is lossless at any quality. This one means the lightest compression, because the
-        // person is waiting.
-        constexpr int Quality = 85;
-        QImageWriter writer(m_stream.device(), "png");
-        writer.setQuality(Quality);
-        if (!writer.write(pixelsOf(picture)))
+        if (!writePng(*m_stream.device(), picture))
             m_stream.setStatus(QDataStream::WriteFailed);
     }
 
