@@ -22,7 +22,9 @@ protected:
     {
         bench.waitUntilIdle();
         EXPECT_TRUE(model.waitUntilCutoutCurrent());
-        return {model.statusImage()->copy(), model.blendImage().copy()};
+        const QImage* statuses = model.statusImage();
+        EXPECT_NE(statuses, nullptr);
+        return {statuses ? statuses->copy() : QImage(), model.blendImage().copy()};
     }
 
     std::pair<QImage, QImage> cutOutAndSave()
