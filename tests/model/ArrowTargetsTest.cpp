@@ -114,41 +114,41 @@ TEST_F(Targets, EditsStayInsideTheActivePatch)
     EXPECT_EQ(statusAt({10, 10}), KxStatusDelete);
 }
 
-TEST(UnanalysedPatch, KeepsAStrokeWhoseBlendBandCannotBeLaid)
+/// The active patch of a picture whose edges nobody has looked for.
+struct UnanalysedPatch : testing::Test, ModelBench {
+    UnanalysedPatch()
+        : ModelBench(Analysis::LeftToTheTest)
+    {
+        open();
+        EXPECT_TRUE(reloadWith(model, {rectPatch(Left)}));
+        waitUntilIdle();
+        model->targets().regions().first()->activate();
+    }
+};
+
+TEST_F(UnanalysedPatch, KeepsAStrokeWhoseBlendBandCannotBeLaid)
 {
-    ModelBench bench(ModelBench::Analysis::LeftToTheTest);
-    bench.open();
-    ASSERT_TRUE(reloadWith(bench.model, {rectPatch(Left)}));
-    bench.waitUntilIdle();
-    bench.model->targets().regions().first()->activate();
+    stroke({{20, 20}}, KxStatusDelete);
+    EXPECT_EQ(statusAt({20, 20}), KxStatusDelete) << "the stroke reached the picture";
+    EXPECT_EQ(statusAt({60, 60}), KxStatusKeep);
 
-    bench.stroke({{20, 20}}, KxStatusDelete);
-    EXPECT_EQ(bench.statusAt({20, 20}), KxStatusDelete) << "the stroke reached the picture";
-    EXPECT_EQ(bench.statusAt({60, 60}), KxStatusKeep);
-
-    bench.model->edits().undo();
-    bench.waitUntilIdle();
-    EXPECT_EQ(bench.statusAt({20, 20}), KxStatusKeep);
+    model->edits().undo();
+    waitUntilIdle();
+    EXPECT_EQ(statusAt({20, 20}), KxStatusKeep);
 }
 
-TEST(UnanalysedPatch, CommandStopsAtItsFirstFailureAndKeepsThatResult)
+TEST_F(UnanalysedPatch, CommandStopsAtItsFirstFailureAndKeepsThatResult)
 {
-    ModelBench bench(ModelBench::Analysis::LeftToTheTest);
-    bench.open();
-    ASSERT_TRUE(reloadWith(bench.model, {rectPatch(Left)}));
-    bench.waitUntilIdle();
-    bench.model->targets().regions().first()->activate();
-
     QMap<QString, KxResult> results;
     QObject listener;
-    QObject::connect(&bench.thread, &KestrixThread::commandFinished, &listener,
+    QObject::connect(&thread, &KestrixThread::commandFinished, &listener,
                      [&](const KestrixCommand* done) { results[done->label()] = done->result(); });
-    bench.submitStroke({{20, 20}}, KxStatusDelete);
-    bench.model->edits().clean(KxStatusKeep);
-    bench.model->edits().clearMaskInActiveRegionSlot();
-    bench.thread.submit(std::make_unique<KxCmdAutoFill>(
-        bench.model, bench.model->targets().activeRegion(), KxCmdAutoFill::Mode::FromFirstMark));
-    bench.waitUntilIdle();
+    submitStroke({{20, 20}}, KxStatusDelete);
+    model->edits().clean(KxStatusKeep);
+    model->edits().clearMaskInActiveRegionSlot();
+    thread.submit(std::make_unique<KxCmdAutoFill>(model, model->targets().activeRegion(),
+                                                  KxCmdAutoFill::Mode::FromFirstMark));
+    waitUntilIdle();
 
     EXPECT_EQ(results["Brushing..."], KxErrNoSegmentation);
     EXPECT_EQ(results["Cleaning..."], KxErrNoSegmentation);
