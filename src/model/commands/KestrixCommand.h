@@ -64,6 +64,7 @@ protected:
 
     /// Keeps a call's result, so that `succeeds(a()) && succeeds(b())` stops at the first failure.
     bool succeeds(KxResult result);
+    /// Sets the result without a call, to let an earlier call's answer stand.
     void keepResult(KxResult result) { m_result = result; }
     void raiseIfFaulted() const;
 

@@ -134,7 +134,7 @@ void KxCmdSelect::blendBorder()
     // interruption, which has taken the whole stroke back, ends the command here.
     const KxResult band =
         KxAutoComplex(m_target, statusImage(), m_bandWidth, kxProgressCallback, 0);
-    if (isRolledBack(band) || band == KxErrException || band == KxErrLibraryFault) {
+    if (isRolledBack(band)) {
         succeeds(band);
         return;
     }

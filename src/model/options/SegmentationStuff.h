@@ -35,10 +35,6 @@ public:
     /// Applies the shown options and queues an analysis in place of any that is pending.
     void findEdges();
 
-    /// Whether an analysis is wanted: the whole picture's once it was asked for, a patch's while
-    /// the patch finds edges and has its session.
-    bool wantsAnalysis() const;
-
     /// Calls findEdges() if an analysis is wanted and the last one was cancelled or failed and has
     /// left nothing usable.
     void resumeAbandonedAnalysis();
@@ -77,6 +73,10 @@ signals:
     void pendingAnalysisChanged();
 
 private:
+    /// The whole picture's once it was asked for, a patch's while the patch finds edges and has
+    /// its session.
+    bool wantsAnalysis() const;
+
     ZoRegion* m_region;
     EDOs m_options;
     PolylineSet m_edges;
